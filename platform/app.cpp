@@ -1,0 +1,482 @@
+#include "platform/app.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <exception>
+
+#include "platform/files.h"
+
+namespace plat {
+
+namespace {
+App* g_current = nullptr;
+constexpr long long kNever = LLONG_MAX;
+constexpr long long kDoubleClickMs = 500;
+// Catch-up timers are given at most this many ticks at once, so a machine that
+// slept for hours does not stall on its return.
+constexpr long long kMaxCatchUpTicks = 600000;
+}  // namespace
+
+App::App(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
+  g_current = this;
+  now_ = backend_->NowMs();
+}
+
+App::~App() {
+  if (g_current == this) g_current = nullptr;
+}
+
+App& App::Current() { return *g_current; }
+bool App::HasCurrent() { return g_current != nullptr; }
+
+void App::Post(std::function<void()> fn) { queue_.push_back({std::move(fn), {}, false}); }
+
+void App::Post(std::function<void()> fn, std::weak_ptr<int> alive) {
+  queue_.push_back({std::move(fn), std::move(alive), true});
+}
+
+void App::Defer(std::function<void()> fn) {
+  if (depth_ == 0) {
+    fn();
+    return;
+  }
+  deferred_.push_back(std::move(fn));
+}
+
+void App::End() {
+  ended_ = true;
+  for (Window* w : windows_) w->visible_ = false;
+  backend_->WindowShown(false);
+}
+
+void App::RunHandler(const std::function<void()>& fn) {
+  if (ended_) return;
+  if (depth_ == 0) CatchUpTimers();
+  ++depth_;
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "korvessa: a handler failed: %s\n", e.what());
+  }
+  --depth_;
+  dirty_ = true;
+  if (depth_ == 0) {
+    while (!deferred_.empty()) {
+      auto list = std::move(deferred_);
+      deferred_.clear();
+      for (auto& f : list) f();
+    }
+  }
+}
+
+void App::CatchUpTimers() {
+  for (Window* w : std::vector<Window*>(windows_)) {
+    for (auto& t : w->timers_) {
+      if (!t->CatchUp || !t->enabled_ || t->interval_ <= 0) continue;
+      long long ticks = 0;
+      while (t->enabled_ && t->due_ <= now_ && ticks < kMaxCatchUpTicks) {
+        t->due_ += t->interval_;
+        ++ticks;
+        ++depth_;
+        if (t->Tick) t->Tick();
+        --depth_;
+      }
+      if (t->due_ <= now_) t->due_ = now_ + t->interval_;
+    }
+  }
+}
+
+void App::DrainQueue() {
+  // Events posted while draining run in the same drain, after those before them.
+  for (int guard = 0; !queue_.empty() && guard < 100000; ++guard) {
+    Posted p = std::move(queue_.front());
+    queue_.pop_front();
+    if (p.guarded && p.alive.expired()) continue;
+    RunHandler(p.fn);
+  }
+}
+
+long long App::NextDue(bool includeCatchUp) const {
+  long long best = kNever;
+  for (Window* w : windows_) {
+    for (auto& t : w->timers_) {
+      if (!t->enabled_ || t->interval_ <= 0) continue;
+      if (t->CatchUp && !includeCatchUp) continue;
+      best = std::min(best, t->due_);
+    }
+  }
+  for (AniGif* a : animations_) best = std::min(best, a->due_);
+  return best;
+}
+
+bool App::RunDueAt(long long limit) {
+  Timer* timer = nullptr;
+  AniGif* anim = nullptr;
+  long long best = kNever;
+  for (Window* w : windows_) {
+    for (auto& t : w->timers_) {
+      if (!t->enabled_ || t->interval_ <= 0 || t->CatchUp) continue;
+      if (t->due_ < best) {
+        best = t->due_;
+        timer = t.get();
+      }
+    }
+  }
+  for (AniGif* a : animations_) {
+    if (a->due_ < best) {
+      best = a->due_;
+      anim = a;
+      timer = nullptr;
+    }
+  }
+  if (best > limit) return false;
+  if (Headless()) now_ = std::max(now_, best);
+  if (timer) {
+    timer->due_ = now_ + timer->interval_;
+    std::weak_ptr<int> life = timer->life_;
+    RunHandler([timer, life] {
+      if (!life.expired() && timer->enabled_ && timer->Tick) timer->Tick();
+    });
+  } else if (anim) {
+    if (depth_ == 0) CatchUpTimers();
+    anim->Advance();
+    dirty_ = true;
+  }
+  DrainQueue();
+  return true;
+}
+
+void App::Advance(long long ms) {
+  long long target = now_ + std::max(0LL, ms);
+  DrainQueue();
+  while (!ended_ && RunDueAt(target)) {
+  }
+  now_ = target;
+  if (!ended_) {
+    CatchUpTimers();
+    DrainQueue();
+  }
+}
+
+void App::Settle() { DrainQueue(); }
+
+int App::Run() {
+  std::vector<RawEvent> events;
+  while (!ended_) {
+    now_ = backend_->NowMs();
+    for (int i = 0; i < 1000 && !ended_ && RunDueAt(now_); ++i) now_ = backend_->NowMs();
+    DrainQueue();
+    if (ended_) break;
+    if (dirty_) {
+      Window* front = FrontWindow();
+      if (front) backend_->Present(Render(*front), CursorAt(pointerX_, pointerY_));
+      dirty_ = false;
+    }
+    long long next = NextDue(false);
+    long long wait = next == kNever ? 500 : std::clamp(next - backend_->NowMs(), 0LL, 500LL);
+    events.clear();
+    backend_->Wait(wait, events);
+    now_ = backend_->NowMs();
+    for (const RawEvent& e : events) {
+      if (ended_) break;
+      Dispatch(e);
+      DrainQueue();
+    }
+    if (!events.empty()) dirty_ = true;
+  }
+  return 0;
+}
+
+// ---- input
+
+namespace {
+MouseEvent LocalEvent(const Control& c, int px, int py, int button, int shift) {
+  Rect r = c.PixelRect();
+  Scale unit = c.IsContainer() ? c.ChildScale()
+                               : (c.Parent() ? c.Parent()->ChildScale() : Scale::Twips);
+  int f = unit == Scale::Twips ? kTwipsPerPixel : 1;
+  return MouseEvent{c.Index(), button, shift, (px - r.x) * f, (py - r.y) * f};
+}
+}  // namespace
+
+void App::Dispatch(const RawEvent& e) {
+  switch (e.type) {
+    case RawEvent::MouseDown: DispatchMouseDown(e); break;
+    case RawEvent::MouseUp: DispatchMouseUp(e); break;
+    case RawEvent::MouseMove: DispatchMouseMove(e); break;
+    case RawEvent::KeyDown: DispatchKey(e); break;
+    case RawEvent::Text: DispatchText(e); break;
+    case RawEvent::Quit: End(); break;
+  }
+}
+
+void App::DispatchMouseDown(const RawEvent& e) {
+  pointerX_ = e.x;
+  pointerY_ = e.y;
+  if (capture_ && !captureLife_.expired()) return;  // another button is still held
+  capture_ = nullptr;
+  Window* w = FrontWindow();
+  if (!w) return;
+  Control* t = w->HitTest(e.x, e.y);
+  if (!t || !t->EffectivelyEnabled()) return;
+  capture_ = t;
+  captureLife_ = t->LifeToken();
+  captureButton_ = e.button;
+  pendingDouble_ = e.button == kLeftButton && t == lastClick_ &&
+                   now_ - lastClickTime_ <= kDoubleClickMs;
+  if (t->TakesFocusOnPress()) w->SetFocusTo(t);
+  MouseEvent me = LocalEvent(*t, e.x, e.y, e.button, e.shift);
+  std::weak_ptr<int> life = t->LifeToken();
+  RunHandler([t, me, life] {
+    if (life.expired()) return;
+    if (t->MouseDown) t->MouseDown(me);
+    if (t->Kind() == ControlKind::AniGif && !life.expired()) {
+      auto* a = static_cast<AniGif*>(t);
+      if (a->AnimMouseDown) a->AnimMouseDown(me);
+    }
+  });
+}
+
+void App::DispatchMouseUp(const RawEvent& e) {
+  pointerX_ = e.x;
+  pointerY_ = e.y;
+  if (!capture_ || captureLife_.expired() || e.button != captureButton_) {
+    if (captureLife_.expired()) capture_ = nullptr;
+    return;
+  }
+  Control* t = capture_;
+  capture_ = nullptr;
+  std::weak_ptr<int> life = t->LifeToken();
+  MouseEvent me = LocalEvent(*t, e.x, e.y, e.button, e.shift);
+  RunHandler([t, me, life] {
+    if (!life.expired() && t->MouseUp) t->MouseUp(me);
+  });
+  if (life.expired() || e.button != kLeftButton) return;
+  if (!t->EffectivelyVisible() || !t->EffectivelyEnabled() || !t->PixelRect().Contains(e.x, e.y))
+    return;
+  bool dbl = pendingDouble_;
+  pendingDouble_ = false;
+  int idx = t->Index();
+  if (dbl) {
+    lastClick_ = nullptr;
+    RunHandler([t, idx, life] {
+      if (!life.expired() && t->DblClick) t->DblClick(idx);
+    });
+  } else {
+    lastClick_ = t;
+    lastClickTime_ = now_;
+    RunHandler([t, idx, life] {
+      if (life.expired()) return;
+      if (t->Click) t->Click(idx);
+      if (t->Kind() == ControlKind::AniGif && !life.expired()) {
+        auto* a = static_cast<AniGif*>(t);
+        if (a->AnimClick) a->AnimClick(idx);
+      }
+    });
+  }
+}
+
+void App::DispatchMouseMove(const RawEvent& e) {
+  pointerX_ = e.x;
+  pointerY_ = e.y;
+  Control* t = nullptr;
+  int buttons = 0;
+  if (capture_ && !captureLife_.expired()) {
+    t = capture_;
+    buttons = captureButton_;
+  } else {
+    Window* w = FrontWindow();
+    if (!w) return;
+    t = w->HitTest(e.x, e.y);
+    if (!t || !t->EffectivelyEnabled()) return;
+  }
+  MouseEvent me = LocalEvent(*t, e.x, e.y, buttons, e.shift);
+  std::weak_ptr<int> life = t->LifeToken();
+  RunHandler([t, me, life] {
+    if (!life.expired() && t->MouseMove) t->MouseMove(me);
+  });
+}
+
+void App::DispatchKey(const RawEvent& e) {
+  Window* w = FrontWindow();
+  if (!w) return;
+  Control* f = w->Focused();
+  if (!f || !f->EffectivelyVisible() || !f->EffectivelyEnabled()) return;
+  std::weak_ptr<int> life = f->LifeToken();
+  int key = e.key, shift = e.shift;
+  RunHandler([f, key, shift, life] {
+    if (!life.expired() && f->KeyDown) f->KeyDown(key, shift);
+    if (!life.expired() && f->Kind() == ControlKind::TextBox && key == kKeyBack)
+      static_cast<TextBox*>(f)->Backspace();
+  });
+}
+
+void App::DispatchText(const RawEvent& e) {
+  Window* w = FrontWindow();
+  if (!w) return;
+  Control* f = w->Focused();
+  if (!f || f->Kind() != ControlKind::TextBox || !f->EffectivelyVisible() ||
+      !f->EffectivelyEnabled())
+    return;
+  std::string text = e.text;
+  RunHandler([f, text] { static_cast<TextBox*>(f)->Type(text); });
+}
+
+void App::InjectMouseDown(int x, int y, int button, int shift) {
+  RawEvent e;
+  e.type = RawEvent::MouseDown;
+  e.x = x;
+  e.y = y;
+  e.button = button;
+  e.shift = shift;
+  Dispatch(e);
+  DrainQueue();
+}
+void App::InjectMouseUp(int x, int y, int button, int shift) {
+  RawEvent e;
+  e.type = RawEvent::MouseUp;
+  e.x = x;
+  e.y = y;
+  e.button = button;
+  e.shift = shift;
+  Dispatch(e);
+  DrainQueue();
+}
+void App::InjectMouseMove(int x, int y, int shift) {
+  RawEvent e;
+  e.type = RawEvent::MouseMove;
+  e.x = x;
+  e.y = y;
+  e.shift = shift;
+  Dispatch(e);
+  DrainQueue();
+}
+void App::InjectKey(int keyCode, int shift) {
+  RawEvent e;
+  e.type = RawEvent::KeyDown;
+  e.key = keyCode;
+  e.shift = shift;
+  Dispatch(e);
+  DrainQueue();
+}
+void App::InjectText(std::string_view utf8) {
+  RawEvent e;
+  e.type = RawEvent::Text;
+  e.text = std::string(utf8);
+  Dispatch(e);
+  DrainQueue();
+}
+
+namespace {
+std::pair<int, int> Middle(const Control& c) {
+  Rect r = c.PixelRect();
+  Rect clip = r;
+  for (const Control* p = c.Parent(); p; p = p->Parent()) clip = clip.Intersect(p->PixelRect());
+  if (!clip.Empty()) r = clip;
+  return {r.x + r.w / 2, r.y + r.h / 2};
+}
+}  // namespace
+
+void App::PressOn(const Control& c, int button) {
+  auto [x, y] = Middle(c);
+  InjectMouseDown(x, y, button);
+}
+void App::ReleaseOn(const Control& c, int button) {
+  auto [x, y] = Middle(c);
+  InjectMouseUp(x, y, button);
+}
+void App::ClickOn(const Control& c, int button) {
+  auto [x, y] = Middle(c);
+  InjectMouseMove(x, y);
+  InjectMouseDown(x, y, button);
+  InjectMouseUp(x, y, button);
+}
+void App::DoubleClickOn(const Control& c) {
+  ClickOn(c);
+  ClickOn(c);
+}
+void App::MoveOver(const Control& c) {
+  auto [x, y] = Middle(c);
+  InjectMouseMove(x, y);
+}
+void App::Type(std::string_view utf8) { InjectText(utf8); }
+
+// ---- windows
+
+void App::AddWindow(Window* w) { windows_.insert(windows_.begin(), w); }
+
+void App::RemoveWindow(Window* w) {
+  windows_.erase(std::remove(windows_.begin(), windows_.end(), w), windows_.end());
+  backend_->WindowShown(FrontWindow() != nullptr);
+  dirty_ = true;
+}
+
+void App::BringToFront(Window* w) {
+  if (w) {
+    windows_.erase(std::remove(windows_.begin(), windows_.end(), w), windows_.end());
+    windows_.push_back(w);
+  }
+  backend_->WindowShown(FrontWindow() != nullptr);
+  dirty_ = true;
+}
+
+Window* App::FrontWindow() const {
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+    if ((*it)->Visible()) return *it;
+  return nullptr;
+}
+
+void App::AnimationScheduled(AniGif* a) {
+  if (std::find(animations_.begin(), animations_.end(), a) == animations_.end())
+    animations_.push_back(a);
+}
+
+void App::AnimationStopped(AniGif* a) {
+  animations_.erase(std::remove(animations_.begin(), animations_.end(), a), animations_.end());
+}
+
+void App::RemoveControl(Control* c) {
+  animations_.erase(std::remove_if(animations_.begin(), animations_.end(),
+                                   [c](AniGif* a) { return static_cast<Control*>(a) == c; }),
+                    animations_.end());
+  if (capture_ == c) capture_ = nullptr;
+  if (lastClick_ == c) lastClick_ = nullptr;
+}
+
+std::string App::CursorAt(int x, int y) const {
+  Window* w = FrontWindow();
+  if (!w) return {};
+  for (Control* c = w->HitTest(x, y); c; c = c->Parent())
+    if (!c->MouseIcon.empty()) return c->MouseIcon;
+  return w->MouseIcon;
+}
+
+// ---- file cache
+
+PictureRef App::LoadPicture(std::string_view path) {
+  auto resolved = ResolveExisting(path);
+  std::string key = resolved ? resolved->string() : "?" + std::string(path);
+  auto it = pictures_.find(key);
+  if (it != pictures_.end()) return it->second;
+  PictureRef p = DecodePicture(resolved ? resolved->string() : std::string(path));
+  pictures_.emplace(key, p);
+  return p;
+}
+
+AnimationRef App::LoadAnimation(std::string_view path) {
+  auto resolved = ResolveExisting(path);
+  std::string key = resolved ? resolved->string() : "?" + std::string(path);
+  auto it = animationsCache_.find(key);
+  if (it != animationsCache_.end()) return it->second;
+  AnimationRef a = DecodeAnimation(resolved ? resolved->string() : std::string(path));
+  animationsCache_.emplace(key, a);
+  return a;
+}
+
+void App::ForgetCachedFiles() {
+  pictures_.clear();
+  animationsCache_.clear();
+}
+
+}  // namespace plat

@@ -1,0 +1,183 @@
+// The application: the clock, the one event queue, the windows, and the two
+// backends behind one interface (a real SDL2 window with sound, or a headless
+// one with a virtual clock that tests advance).
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/surface.h"
+#include "platform/window.h"
+
+namespace plat {
+
+// What a backend does for sound; the players reach it through the app.
+class AudioSink {
+ public:
+  virtual ~AudioSink() = default;
+  virtual int OpenChannel() = 0;
+  virtual void CloseChannel(int channel) = 0;
+  // Plays a file `plays` times (0 or less: until stopped) at a volume 0..1.
+  virtual void Play(int channel, const std::string& path, int plays, double gain) = 0;
+  virtual void Stop(int channel) = 0;
+  virtual bool Playing(int channel) const = 0;
+  virtual void SetGain(int channel, double gain) = 0;
+  // Changes how many more plays a sounding file gets (the current one counts).
+  virtual void SetPlaysLeft(int channel, int plays) = 0;
+};
+
+struct RawEvent {
+  enum Type { MouseDown, MouseUp, MouseMove, KeyDown, Text, Quit } type = Quit;
+  int x = 0, y = 0, button = 0, shift = 0, key = 0;
+  std::string text;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual bool Headless() const = 0;
+  virtual long long NowMs() = 0;
+  // Waits at most timeoutMs for input and appends what arrived.
+  virtual void Wait(long long timeoutMs, std::vector<RawEvent>& out) = 0;
+  virtual void Present(const Surface& frame, const std::string& cursor) = 0;
+  virtual void WindowShown(bool anyVisible) = 0;
+  virtual AudioSink& Audio() = 0;
+  // Reads back the last presented frame where the backend can (tests).
+  virtual bool Capture(Surface& out) { (void)out; return false; }
+};
+
+class App {
+ public:
+  // The headless backend: no window, no audio device, a virtual clock from 0.
+  static std::unique_ptr<App> CreateHeadless();
+  // The SDL2 backend; nullptr (with a line on stderr) when SDL cannot start.
+  static std::unique_ptr<App> CreateSdl();
+  explicit App(std::unique_ptr<Backend> backend);
+  ~App();
+  static App& Current();
+  static bool HasCurrent();
+
+  Backend& GetBackend() { return *backend_; }
+  bool Headless() const { return backend_->Headless(); }
+  long long Now() const { return now_; }
+
+  // Queues a handler; the second form drops it if `alive` has expired by its turn.
+  void Post(std::function<void()> fn);
+  void Post(std::function<void()> fn, std::weak_ptr<int> alive);
+  // Runs after the current handler has returned (used to unload windows).
+  void Defer(std::function<void()> fn);
+  bool InHandler() const { return depth_ > 0; }
+
+  // Ends the program: every window closes.
+  void End();
+  bool Ended() const { return ended_; }
+
+  // The real loop, until End or the window is closed. It sleeps until the next
+  // input or due timer or animation frame.
+  int Run();
+
+  // Headless driving: advance the virtual clock, running every timer tick and
+  // animation frame in time order; Settle runs the queue without time passing.
+  void Advance(long long ms);
+  void Settle();
+
+  // Input at window pixels of the front window, as the backends deliver it.
+  void InjectMouseDown(int x, int y, int button = kLeftButton, int shift = 0);
+  void InjectMouseUp(int x, int y, int button = kLeftButton, int shift = 0);
+  void InjectMouseMove(int x, int y, int shift = 0);
+  void InjectKey(int keyCode, int shift = 0);
+  void InjectText(std::string_view utf8);
+
+  // Test conveniences: press, release and click the middle of a control, as a
+  // user would, so hidden, covered or disabled controls do not get the event.
+  void PressOn(const Control& c, int button = kLeftButton);
+  void ReleaseOn(const Control& c, int button = kLeftButton);
+  void ClickOn(const Control& c, int button = kLeftButton);
+  void DoubleClickOn(const Control& c);
+  void MoveOver(const Control& c);
+  void Type(std::string_view utf8);
+
+  Window* FrontWindow() const;
+  Surface Render(const Window& w) const;
+  // The pointer's window pixel, last seen.
+  int PointerX() const { return pointerX_; }
+  int PointerY() const { return pointerY_; }
+
+  // Loading with a cache: each file is read once.
+  PictureRef LoadPicture(std::string_view path);
+  AnimationRef LoadAnimation(std::string_view path);
+  void ForgetCachedFiles();
+
+  AudioSink& Audio() { return backend_->Audio(); }
+
+  // Internal registry.
+  void AddWindow(Window* w);
+  void RemoveWindow(Window* w);
+  void BringToFront(Window* w);
+  void TimerChanged() {}
+  void AnimationScheduled(AniGif* a);
+  void AnimationStopped(AniGif* a);
+  void RemoveControl(Control* c);
+
+ private:
+  void RunHandler(const std::function<void()>& fn);
+  void CatchUpTimers();
+  void DrainQueue();
+  void Dispatch(const RawEvent& e);
+  long long NextDue(bool includeCatchUp) const;
+  bool RunDueAt(long long t);  // runs one due timer or frame at time <= t
+  std::string CursorAt(int x, int y) const;
+  void DispatchMouseDown(const RawEvent& e);
+  void DispatchMouseUp(const RawEvent& e);
+  void DispatchMouseMove(const RawEvent& e);
+  void DispatchKey(const RawEvent& e);
+  void DispatchText(const RawEvent& e);
+
+  std::unique_ptr<Backend> backend_;
+  long long now_ = 0;
+  int depth_ = 0;
+  bool ended_ = false;
+  bool dirty_ = true;
+  struct Posted {
+    std::function<void()> fn;
+    std::weak_ptr<int> alive;
+    bool guarded;
+  };
+  std::deque<Posted> queue_;
+  std::vector<std::function<void()>> deferred_;
+  std::vector<Window*> windows_;  // back to front
+  std::vector<AniGif*> animations_;
+  // Mouse capture: the control that got the press gets the release.
+  Control* capture_ = nullptr;
+  std::weak_ptr<int> captureLife_;
+  int captureButton_ = 0;
+  Control* lastClick_ = nullptr;
+  long long lastClickTime_ = -100000;
+  bool pendingDouble_ = false;
+  int pointerX_ = 0, pointerY_ = 0;
+  std::unordered_map<std::string, PictureRef> pictures_;
+  std::unordered_map<std::string, AnimationRef> animationsCache_;
+};
+
+// Pictures and animations decoded from a file (SDL2_image); a file that is
+// missing or cannot be read gives a placeholder and one line on stderr.
+PictureRef DecodePicture(const std::string& shownName);
+AnimationRef DecodeAnimation(const std::string& shownName);
+
+// Renders text with the DejaVu fonts.
+struct TextStyle {
+  Font font;
+  Color color = kBlack;
+  Align align = Align::Left;
+};
+void DrawText(Surface& dst, const std::string& utf8, const Rect& box, const TextStyle& style,
+              bool wrap, const Rect& clip);
+int FontPixelSize(const Font& f);
+int MeasureText(const Font& f, const std::string& utf8);
+
+}  // namespace plat

@@ -1,0 +1,200 @@
+// Text with SDL2_ttf and the DejaVu fonts, whatever font a design names: the
+// designs ask for Windows fonts that a Linux machine does not have, and DejaVu
+// covers Cyrillic.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/app.h"
+
+namespace plat {
+
+namespace {
+
+const char* const kRegular[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+};
+const char* const kBold[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf",
+};
+
+struct FontCache {
+  bool tried = false;
+  bool ok = false;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts;
+  std::unordered_map<std::string, Surface> glyphRuns;
+
+  TTF_Font* Get(const Font& f) {
+    if (!tried) {
+      tried = true;
+      ok = TTF_WasInit() || TTF_Init() == 0;
+      if (!ok) std::fprintf(stderr, "korvessa: no text: %s\n", TTF_GetError());
+    }
+    if (!ok) return nullptr;
+    int px = FontPixelSize(f);
+    auto key = std::make_pair(px, f.bold);
+    auto it = fonts.find(key);
+    if (it != fonts.end()) return it->second;
+    TTF_Font* font = nullptr;
+    for (const char* path : f.bold ? kBold : kRegular) {
+      font = TTF_OpenFont(path, px);
+      if (font) break;
+    }
+    if (!font) {
+      static bool told = false;
+      if (!told) std::fprintf(stderr, "korvessa: the DejaVu fonts are missing; text is not drawn\n");
+      told = true;
+    }
+    fonts[key] = font;
+    return font;
+  }
+};
+
+FontCache& Cache() {
+  static FontCache c;
+  return c;
+}
+
+int Width(TTF_Font* font, const std::string& s) {
+  if (s.empty()) return 0;
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+size_t Utf8Len(unsigned char c) {
+  return c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+}
+
+// Breaks a caption into lines: at CR LF (or a lone CR or LF), then, where
+// wrapping, at blanks so that each line fits the width. Leading blanks of a
+// paragraph are kept, as the conversation lines begin with them.
+std::vector<std::string> Lines(TTF_Font* font, const std::string& text, int width, bool wrap) {
+  std::vector<std::string> paragraphs;
+  std::string cur;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\r' || c == '\n') {
+      paragraphs.push_back(cur);
+      cur.clear();
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      cur += c;
+    }
+  }
+  paragraphs.push_back(cur);
+  if (!wrap) return paragraphs;
+
+  std::vector<std::string> out;
+  for (const std::string& p : paragraphs) {
+    std::string line;
+    size_t i = 0;
+    while (i < p.size()) {
+      size_t start = i;
+      while (i < p.size() && p[i] == ' ') ++i;
+      size_t wordStart = i;
+      while (i < p.size() && p[i] != ' ') ++i;
+      std::string spaces = p.substr(start, wordStart - start);
+      std::string word = p.substr(wordStart, i - wordStart);
+      std::string tryLine = line + spaces + word;
+      if (Width(font, tryLine) <= width || line.empty()) {
+        if (Width(font, tryLine) > width && line.empty() && !word.empty()) {
+          // A word wider than the box is broken where it no longer fits.
+          std::string piece = spaces;
+          for (size_t k = 0; k < word.size();) {
+            size_t n = Utf8Len(static_cast<unsigned char>(word[k]));
+            std::string next = piece + word.substr(k, n);
+            if (Width(font, next) > width && !piece.empty()) {
+              out.push_back(piece);
+              piece.clear();
+              continue;
+            }
+            piece = next;
+            k += n;
+          }
+          line = piece;
+        } else {
+          line = tryLine;
+        }
+      } else {
+        out.push_back(line);
+        line = word;
+      }
+    }
+    out.push_back(line);
+  }
+  return out;
+}
+
+const Surface* RenderRun(TTF_Font* font, const Font& f, const std::string& s) {
+  FontCache& cache = Cache();
+  std::string key = std::to_string(FontPixelSize(f)) + (f.bold ? "b|" : "r|") + s;
+  auto it = cache.glyphRuns.find(key);
+  if (it != cache.glyphRuns.end()) return &it->second;
+  if (cache.glyphRuns.size() > 4000) cache.glyphRuns.clear();
+  SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, s.c_str(), white);
+  if (!rendered) return nullptr;
+  SDL_Surface* conv = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(rendered);
+  if (!conv) return nullptr;
+  Surface out(conv->w, conv->h, 0);
+  SDL_LockSurface(conv);
+  for (int y = 0; y < conv->h; ++y) {
+    auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(conv->pixels) +
+                                                      y * conv->pitch);
+    std::copy(row, row + conv->w, out.Row(y));
+  }
+  SDL_UnlockSurface(conv);
+  SDL_FreeSurface(conv);
+  auto [pos, _] = cache.glyphRuns.emplace(key, std::move(out));
+  return &pos->second;
+}
+
+}  // namespace
+
+int FontPixelSize(const Font& f) {
+  // Points at 96 dots per inch; DejaVu runs wider than the fonts the designs
+  // were made with, so it is set a little smaller to fit the same boxes.
+  return std::max(6, static_cast<int>(std::lround(f.points * 96.0 / 72.0 * 0.9)));
+}
+
+int MeasureText(const Font& f, const std::string& utf8) {
+  TTF_Font* font = Cache().Get(f);
+  return font ? Width(font, utf8) : 0;
+}
+
+void DrawText(Surface& dst, const std::string& utf8, const Rect& box, const TextStyle& style,
+              bool wrap, const Rect& clip) {
+  if (utf8.empty()) return;
+  TTF_Font* font = Cache().Get(style.font);
+  if (!font) return;
+  Rect c = clip.Intersect(box);
+  if (c.Empty()) return;
+  int skip = TTF_FontLineSkip(font);
+  int y = box.y;
+  std::uint32_t color = ToArgb(style.color);
+  for (const std::string& line : Lines(font, utf8, box.w, wrap)) {
+    if (y >= c.y + c.h) break;
+    if (!line.empty()) {
+      const Surface* run = RenderRun(font, style.font, line);
+      if (run) {
+        int x = box.x;
+        if (style.align == Align::Right) x = box.x + box.w - run->Width();
+        if (style.align == Align::Center) x = box.x + (box.w - run->Width()) / 2;
+        dst.DrawTinted(*run, x, y, color, c);
+      }
+    }
+    y += skip;
+  }
+}
+
+}  // namespace plat

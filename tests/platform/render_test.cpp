@@ -1,0 +1,189 @@
+// Drawing a window: pictures, labels in Cyrillic, placeholders for missing
+// files, and one frame through the real SDL2 backend under its offscreen driver.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/app.h"
+#include "platform/files.h"
+#include "tests/platform/gif_writer.h"
+
+using namespace plat;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Drawing : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("korvessa-draw-" + std::to_string(::getpid()));
+  std::unique_ptr<App> app;
+  std::unique_ptr<Window> win;
+  void SetUp() override {
+    fs::create_directories(dir / "Gfx");
+    WriteGif(dir / "Gfx" / "Red", 1, 20, 10, 10);
+    SetProgramFolder(dir);
+    app = App::CreateHeadless();
+    win = std::make_unique<Window>(*app, "Form1");
+    win->Show();
+  }
+  void TearDown() override {
+    win.reset();
+    app.reset();
+    fs::remove_all(dir);
+  }
+  static int Count(const Surface& s, Rect r, std::uint32_t px) {
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+      for (int x = r.x; x < r.x + r.w; ++x) n += s.Get(x, y) == px;
+    return n;
+  }
+};
+
+TEST_F(Drawing, PictureBoxSizedToItsPictureInTwips) {
+  auto& box = win->Add<PictureBox>(nullptr, "MainMenu");
+  box.Move(150, 300, 10, 10);
+  box.AutoSize = true;
+  box.BackColor = Rgb(0, 0, 255);
+  box.LoadPicture("\\GFX\\red");
+  EXPECT_EQ(box.Width, 20 * 15);
+  EXPECT_EQ(box.Height, 10 * 15);
+  Surface s = app->Render(*win);
+  EXPECT_EQ(s.Get(10, 20), ToArgb(Rgb(0, 0, 255)));  // the transparent column shows the back colour
+  EXPECT_EQ(s.Get(11, 20), ToArgb(Rgb(255, 0, 0)));
+  EXPECT_EQ(s.Get(29, 29), ToArgb(Rgb(255, 0, 0)));
+  EXPECT_EQ(s.Get(30, 29), 0xFF000000u);  // outside: the window's black
+}
+
+TEST_F(Drawing, ChildrenAreClippedToTheirContainerAndDrawnInZOrder) {
+  auto& panel = win->Add<PictureBox>(nullptr, "GameBox");
+  panel.ScaleMode = Scale::Pixels;
+  panel.Move(0, 0, 40 * 15, 40 * 15);
+  panel.BackColor = Rgb(0, 0, 80);
+  auto& under = win->Add<PictureBox>(panel, "Under");
+  under.Move(30, 30, 30, 30);  // reaches past the panel's edge
+  under.BackColor = Rgb(0, 200, 0);
+  auto& over = win->Add<PictureBox>(panel, "Over");
+  over.Move(35, 35, 2, 2);
+  over.BackColor = Rgb(200, 0, 0);
+  Surface s = app->Render(*win);
+  EXPECT_EQ(s.Get(31, 31), ToArgb(Rgb(0, 200, 0)));
+  EXPECT_EQ(s.Get(36, 36), ToArgb(Rgb(200, 0, 0)));
+  EXPECT_EQ(s.Get(45, 45), 0xFF000000u);  // clipped by the panel
+  over.ZOrder(1);
+  s = app->Render(*win);
+  EXPECT_EQ(s.Get(36, 36), ToArgb(Rgb(0, 200, 0)));
+}
+
+TEST_F(Drawing, LabelsDrawCyrillicInTheirColourAndAlignment) {
+  auto& lbl = win->Add<Label>(nullptr, "Label7");
+  lbl.Move(0, 0, 4000, 600);
+  lbl.Caption = "Новая игра";
+  lbl.Transparent = true;
+  lbl.ForeColor = Rgb(0, 255, 0);
+  lbl.Font = Font{"Tahoma", 14.25, true};
+  Surface s = app->Render(*win);
+  Rect r = lbl.PixelRect();
+  int green = Count(s, r, ToArgb(Rgb(0, 255, 0)));
+  EXPECT_GT(green, 40) << "no text drawn";
+  // Right alignment moves the ink to the right half.
+  auto inkLeft = [&](const Surface& sf) {
+    for (int x = r.x; x < r.x + r.w; ++x)
+      for (int y = r.y; y < r.y + r.h; ++y)
+        if (sf.Get(x, y) != 0xFF000000u) return x;
+    return -1;
+  };
+  int leftAligned = inkLeft(s);
+  lbl.Alignment = Align::Right;
+  int rightAligned = inkLeft(app->Render(*win));
+  EXPECT_GT(rightAligned, leftAligned + 50);
+}
+
+TEST_F(Drawing, LongCaptionsWrapAndLineBreaksAreKept) {
+  auto& lbl = win->Add<Label>(nullptr, "MsgBoxLbl");
+  lbl.Move(0, 0, 2535, 1365);
+  lbl.Transparent = true;
+  lbl.ForeColor = kWhite;
+  lbl.Caption = "* Один\r\n* Два";
+  Surface two = app->Render(*win);
+  lbl.Caption = "* Один Два";
+  Surface one = app->Render(*win);
+  auto rowsWithInk = [&](const Surface& s) {
+    int rows = 0;
+    for (int y = 0; y < lbl.PixelRect().h; ++y) {
+      bool ink = false;
+      for (int x = 0; x < lbl.PixelRect().w; ++x) ink |= s.Get(x, y) != 0xFF000000u;
+      rows += ink;
+    }
+    return rows;
+  };
+  EXPECT_GT(rowsWithInk(two), rowsWithInk(one) + 4);
+  lbl.Caption = std::string(60, 'x') + " " + std::string(10, 'y');
+  EXPECT_GT(rowsWithInk(app->Render(*win)), rowsWithInk(one) + 4);  // wrapped at the width
+}
+
+TEST_F(Drawing, MissingPicturesDrawAPlaceholderOfTheControlsSize) {
+  auto& img = win->Add<Image>(nullptr, "Inv");
+  img.Move(0, 0, 55 * 15, 46 * 15);
+  testing::internal::CaptureStderr();
+  img.LoadPicture("\\Gfx\\NoSuchPicture");
+  auto& box = win->Add<PictureBox>(nullptr, "Box");
+  box.Move(60 * 15, 0, 30 * 15, 30 * 15);
+  box.AutoSize = true;
+  box.LoadPicture("\\Gfx\\NoSuchPicture");  // read once: one line on stderr
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+  EXPECT_EQ(box.Width, 30 * 15);  // keeps its design size
+  Surface s = app->Render(*win);
+  EXPECT_NE(s.Get(27, 23), 0xFF000000u);
+  EXPECT_NE(s.Get(75, 15), 0xFF000000u);
+}
+
+TEST_F(Drawing, PersistentImageTakesBlitsAndIsDrawn) {
+  auto& dest = win->Add<PictureBox>(nullptr, "picDestination");
+  dest.ScaleMode = Scale::Pixels;
+  dest.Move(0, 0, 20 * 15, 10 * 15);
+  dest.AutoRedraw = true;
+  dest.LoadPicture("\\Gfx\\Red");
+  Surface white(4, 4, 0xFFFFFFFF);
+  BitBlt(dest.Image(), 5, -2, 4, 4, white, 0, 0, RasterOp::SrcCopy);
+  Surface s = app->Render(*win);
+  EXPECT_EQ(s.Get(5, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(s.Get(5, 2), ToArgb(Rgb(255, 0, 0)));
+  dest.LoadPicture("\\Gfx\\Red");  // a new picture starts the image afresh
+  EXPECT_EQ(app->Render(*win).Get(5, 0), ToArgb(Rgb(255, 0, 0)));
+}
+
+TEST(SdlBackend, PresentsAFormThroughARealRenderer) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto app = App::CreateSdl();
+  ASSERT_NE(app, nullptr) << "SDL could not start under the offscreen driver";
+  {
+    Window win(*app, "Form1");
+    win.Client().BackColor = Rgb(0, 0, 0);
+    auto& box = win.Add<PictureBox>(nullptr, "Box");
+    box.Move(15 * 10, 15 * 20, 15 * 30, 15 * 5);
+    box.BackColor = Rgb(255, 128, 0);
+    auto& lbl = win.Add<Label>(nullptr, "Label7");
+    lbl.Move(15 * 10, 15 * 40, 15 * 200, 15 * 30);
+    lbl.Transparent = true;
+    lbl.ForeColor = Rgb(0, 255, 0);
+    lbl.Caption = "Представляет...";
+    win.Show();
+    auto& stop = win.AddTimer("Stop", 30, true);
+    stop.Tick = [&] { app->End(); };
+    app->Run();
+    Surface shot;
+    ASSERT_TRUE(app->GetBackend().Capture(shot));
+    ASSERT_EQ(shot.Width(), 458);
+    ASSERT_EQ(shot.Height(), 445);
+    EXPECT_EQ(shot.Get(15, 22) & 0xFFFFFF, 0xFF8000u);
+    EXPECT_EQ(shot.Get(5, 5) & 0xFFFFFF, 0u);
+    int green = 0;
+    for (int y = 40; y < 70; ++y)
+      for (int x = 10; x < 210; ++x) green += (shot.Get(x, y) & 0xFFFFFF) == 0x00FF00;
+    EXPECT_GT(green, 30);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// Timers on the virtual clock: restart rules, no bursts, catch-up ticks.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/app.h"
+
+using namespace plat;
+
+namespace {
+
+struct Timers : ::testing::Test {
+  std::unique_ptr<App> app = App::CreateHeadless();
+  std::unique_ptr<Window> win = std::make_unique<Window>(*app, "Form1");
+};
+
+TEST_F(Timers, TicksEveryIntervalWhileEnabled) {
+  auto& t = win->AddTimer("MapTimer", 40, true);
+  std::vector<long long> at;
+  t.Tick = [&] { at.push_back(app->Now()); };
+  app->Advance(130);
+  EXPECT_EQ(at, (std::vector<long long>{40, 80, 120}));
+  t.Stop();
+  app->Advance(200);
+  EXPECT_EQ(at.size(), 3u);
+}
+
+TEST_F(Timers, SwitchingOnOrChangingTheIntervalRestartsTheCount) {
+  auto& t = win->AddTimer("EncountTimer", 100, true);
+  std::vector<long long> at;
+  t.Tick = [&] { at.push_back(app->Now()); };
+  app->Advance(70);
+  t.SetInterval(100);  // same interval, count starts again
+  app->Advance(70);
+  EXPECT_TRUE(at.empty());
+  app->Advance(30);
+  EXPECT_EQ(at, (std::vector<long long>{170}));
+
+  t.Stop();
+  app->Advance(50);
+  t.Start();  // switched on at 220
+  t.Start();  // switching on what is already on changes nothing
+  app->Advance(100);
+  EXPECT_EQ(at, (std::vector<long long>{170, 320}));
+}
+
+TEST_F(Timers, ATimerChangedInsideItsOwnTickKeepsTheNewCount) {
+  auto& t = win->AddTimer("EndMovieBeginTimer", 3000, true);
+  int ticks = 0;
+  t.Tick = [&] {
+    if (++ticks == 1) t.SetInterval(5000);
+  };
+  app->Advance(3000);
+  EXPECT_EQ(ticks, 1);
+  app->Advance(4999);
+  EXPECT_EQ(ticks, 1);
+  app->Advance(1);
+  EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(Timers, TicksNeverRunInsideAnotherHandler) {
+  auto& slow = win->AddTimer("A", 10, true);
+  auto& other = win->AddTimer("B", 5, true);
+  bool inside = false, overlapped = false;
+  slow.Tick = [&] {
+    inside = true;
+    app->Settle();  // a handler that drains the queue must not run a tick
+    inside = false;
+  };
+  other.Tick = [&] { overlapped |= inside; };
+  app->Advance(100);
+  EXPECT_FALSE(overlapped);
+}
+
+TEST_F(Timers, CatchUpTimerGetsEveryElapsedTickBeforeTheNextHandler) {
+  auto& casino = win->AddTimer("CasinoTimer", 1, true);
+  casino.CatchUp = true;
+  int count = 0;
+  casino.Tick = [&] { ++count; };
+  auto& map = win->AddTimer("MapTimer", 40, true);
+  std::vector<int> seen;
+  map.Tick = [&] { seen.push_back(count); };
+  app->Advance(100);
+  // The counter stands at the elapsed milliseconds when each handler runs.
+  EXPECT_EQ(seen, (std::vector<int>{40, 80}));
+  EXPECT_EQ(count, 100);
+}
+
+TEST_F(Timers, AnUnloadedWindowsTimersStop) {
+  auto w2 = std::make_unique<Window>(*app, "Form2");
+  auto& t = w2->AddTimer("Timer1", 10, true);
+  int ticks = 0;
+  t.Tick = [&] { ++ticks; };
+  app->Advance(25);
+  w2.reset();
+  app->Advance(100);
+  EXPECT_EQ(ticks, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A real-loop backend on a clock the test moves: waiting lets the clock run on
+// by the whole wait, and a handler can make time pass inside itself.
+class ScriptedClock : public Backend {
+ public:
+  long long now = 0;
+  long long endAt = 0;
+  std::vector<long long> waits;
+  struct Quiet : AudioSink {
+    int OpenChannel() override { return 0; }
+    void CloseChannel(int) override {}
+    void Play(int, const std::string&, int, double) override {}
+    void Stop(int) override {}
+    bool Playing(int) const override { return false; }
+    void SetGain(int, double) override {}
+    void SetPlaysLeft(int, int) override {}
+  } quiet;
+  bool Headless() const override { return false; }
+  long long NowMs() override { return now; }
+  void Wait(long long timeout, std::vector<RawEvent>& out) override {
+    waits.push_back(timeout);
+    now += std::max(1LL, timeout);
+    if (now >= endAt) out.push_back(RawEvent{});  // Quit
+  }
+  void Present(const Surface&, const std::string&) override {}
+  void WindowShown(bool) override {}
+  AudioSink& Audio() override { return quiet; }
+};
+
+TEST(RealLoop, ALateTickIsNotFollowedByABurstAndTheLoopSleeps) {
+  auto backend = std::make_unique<ScriptedClock>();
+  ScriptedClock* clock = backend.get();
+  clock->endAt = 1000;
+  App app(std::move(backend));
+  Window win(app, "Form1");
+  win.Show();
+  auto& fast = win.AddTimer("EnemyTimer", 10, true);
+  std::vector<long long> ticks;
+  fast.Tick = [&] {
+    ticks.push_back(clock->now);
+    if (ticks.size() == 3) clock->now += 200;  // one handler takes 200 ms
+  };
+  app.Run();
+  // The slow tick at 30 ends at 230: one late tick follows at once and the
+  // count goes on from there, instead of a burst of the twenty that were missed.
+  ASSERT_GE(ticks.size(), 6u);
+  EXPECT_EQ(ticks[2], 30);
+  EXPECT_EQ(ticks[3], 230);
+  EXPECT_EQ(ticks[4], 240);
+  EXPECT_EQ(ticks[5], 250);
+  // The loop waited for each tick instead of polling.
+  for (long long w : clock->waits) EXPECT_GT(w, 0);
+}
+
+TEST(RealLoop, CatchUpTimerDoesNotWakeTheLoop) {
+  auto backend = std::make_unique<ScriptedClock>();
+  ScriptedClock* clock = backend.get();
+  clock->endAt = 2000;
+  App app(std::move(backend));
+  Window win(app, "Form1");
+  win.Show();
+  auto& casino = win.AddTimer("CasinoTimer", 1, true);
+  casino.CatchUp = true;
+  long long count = 0;
+  casino.Tick = [&] { ++count; };
+  auto& slow = win.AddTimer("NPCMsgTimer", 300, true);
+  std::vector<long long> seen;
+  slow.Tick = [&] { seen.push_back(count); };
+  app.Run();
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen[0], 300);
+  EXPECT_EQ(seen[1], 600);
+  // Only a handful of waits: one per due tick of the slow timer (and the 500 ms cap).
+  EXPECT_LT(clock->waits.size(), 20u);
+}
+
+}  // namespace
