@@ -1,0 +1,235 @@
+// The main window. Every game screen is a panel of it, shown or hidden, and it
+// owns the game state. Its controls are declared here in design order, one
+// section per subsystem: declaration order is creation order, and so the
+// z-order of siblings (later ones lie above). Each subsystem lays out and
+// wires its own section in its Design function and defines its handlers in
+// its own folder.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/game_state.h"
+#include "platform/app.h"
+
+namespace korvessa {
+
+class Game;
+
+// Design fonts; DejaVu stands in for all of them when drawn.
+inline plat::Font SansBold(double points = 8.25) { return plat::Font{"MS Sans Serif", points, true}; }
+inline plat::Font TahomaBold(double points) { return plat::Font{"Tahoma", points, true}; }
+
+// Twips to pixels, for controls whose design place is given in twips but that
+// sit in a pixel-scale container.
+constexpr int Px(int twips) { return twips / plat::kTwipsPerPixel; }
+
+class Form1 {
+ public:
+  explicit Form1(Game& game);
+  ~Form1();
+  Form1(const Form1&) = delete;
+  Form1& operator=(const Form1&) = delete;
+
+  Game& game;
+  plat::App& app;
+  plat::Window win;
+  GameState gs;
+
+  // Form1.Load: the start state and the main menu.
+  void Load();
+
+ private:
+  template <class T>
+  T& Make(plat::Control& parent, const char* name, int index = -1) {
+    return win.Add<T>(parent, name, index);
+  }
+  template <class T>
+  T& Make(const char* name) {
+    return win.Add<T>(nullptr, name);
+  }
+
+ public:
+  // ===== picture holders: hidden, inside Frame1, loaded once with the window
+  plat::Frame& Frame1 = Make<plat::Frame>("Frame1");
+  plat::ControlArray<plat::PictureBox> Pics;    // 0..19 button pictures
+  plat::ControlArray<plat::PictureBox> InvPic;  // 0..40 item pictures, 55 x 46
+  plat::ControlArray<plat::PictureBox> Ground;  // 0..2 desert grounds, 429 x 293
+  plat::ControlArray<plat::Image> LocIco;       // 0..4 the map marker's icons
+  // The player's attack, death and stance for the weapon in hand, and the
+  // battle figures' attack and death; visible figures take their animations.
+  plat::AniGif& YouShoot = Make<plat::AniGif>(Frame1, "YouShoot");
+  plat::AniGif& YouDie = Make<plat::AniGif>(Frame1, "YouDie");
+  plat::AniGif& YouStand = Make<plat::AniGif>(Frame1, "YouStand");
+  plat::ControlArray<plat::AniGif> EnemyShoot;  // 1..2
+  plat::ControlArray<plat::AniGif> EnemyDie;    // 1..2
+
+  // ===== panels of the window, from the bottom of the z-order up
+  plat::PictureBox& MainMenu = Make<plat::PictureBox>("MainMenu");
+  plat::PictureBox& MapFrm = Make<plat::PictureBox>("MapFrm");
+  plat::PictureBox& MapFrmBox = Make<plat::PictureBox>("MapFrmBox");
+  plat::PictureBox& GameBox = Make<plat::PictureBox>("GameBox");  // pixel scale
+  plat::PictureBox& InvFRM = Make<plat::PictureBox>("InvFRM");
+  plat::PictureBox& ShelfTakerFRM = Make<plat::PictureBox>("ShelfTakerFRM");
+  plat::PictureBox& ExitBox = Make<plat::PictureBox>("ExitBox");
+  plat::PictureBox& CharFRM = Make<plat::PictureBox>("CharFRM");
+  plat::PictureBox& MisgBox = Make<plat::PictureBox>("MisgBox");
+
+  // ===== core: the main menu
+  plat::Label& Label7 = Make<plat::Label>(MainMenu, "Label7");
+  plat::PictureBox& B1 = Make<plat::PictureBox>(MainMenu, "B1");
+  plat::PictureBox& LoadBtn = Make<plat::PictureBox>(MainMenu, "LoadBtn");
+  plat::PictureBox& B3 = Make<plat::PictureBox>(MainMenu, "B3");
+  plat::PictureBox& B4 = Make<plat::PictureBox>(MainMenu, "B4");
+  plat::ControlArray<plat::Label> MenuLabel;  // 0..3, the captions beside the buttons
+
+  // ===== core: the game screen's own controls (pixels of GameBox)
+  plat::Label& MsgBoxLbl = Make<plat::Label>(GameBox, "MsgBoxLbl");  // the message log
+  plat::Label& GameScreenHPCaption = Make<plat::Label>(GameBox, "GameScreenHPCaption");
+  plat::Label& GameScreenHP = Make<plat::Label>(GameBox, "GameScreenHP");
+  plat::Label& GameScreenAmmoCaption = Make<plat::Label>(GameBox, "GameScreenAmmoCaption");
+  plat::Label& GameScreenAmmo = Make<plat::Label>(GameBox, "GameScreenAmmo");
+  plat::PictureBox& CharBtn = Make<plat::PictureBox>(GameBox, "CharBtn");
+  plat::PictureBox& GameScreenSaveBtn = Make<plat::PictureBox>(GameBox, "GameScreenSaveBtn");
+  plat::Label& SaveCaption = Make<plat::Label>(GameBox, "SaveCaption");
+  plat::PictureBox& GameScreenExitBtn = Make<plat::PictureBox>(GameBox, "GameScreenExitBtn");
+  plat::Label& ExitCaption = Make<plat::Label>(GameBox, "ExitCaption");
+
+  // ===== core: the yes/no box
+  plat::Label& YNMsg = Make<plat::Label>(ExitBox, "YNMsg");
+  plat::Image& Yea = Make<plat::Image>(ExitBox, "Yea");
+  plat::Image& Nope = Make<plat::Image>(ExitBox, "Nope");
+
+  // ===== core: the character sheet
+  plat::ControlArray<plat::Label> SkillLbl;  // 0..15 captions
+  plat::TextBox& YourName = Make<plat::TextBox>(CharFRM, "YourName");
+  plat::Label& NameLabel = Make<plat::Label>(CharFRM, "NameLabel");
+  plat::Label& ST = Make<plat::Label>(CharFRM, "ST");
+  plat::Label& AG = Make<plat::Label>(CharFRM, "AG");
+  plat::Label& CH = Make<plat::Label>(CharFRM, "CH");
+  plat::Label& INTG = Make<plat::Label>(CharFRM, "INTG");
+  plat::Label& LK = Make<plat::Label>(CharFRM, "LK");  // also the end-movie signal
+  plat::Label& CharHP = Make<plat::Label>(CharFRM, "CharHP");
+  plat::Label& AC = Make<plat::Label>(CharFRM, "AC");
+  plat::Label& SkillWeapon = Make<plat::Label>(CharFRM, "SkillWeapon");
+  plat::Label& SkillTalk = Make<plat::Label>(CharFRM, "SkillTalk");
+  plat::Label& SkillSeince = Make<plat::Label>(CharFRM, "SkillSeince");
+  plat::Label& SkillRepair = Make<plat::Label>(CharFRM, "SkillRepair");
+  plat::Label& SkillMedic = Make<plat::Label>(CharFRM, "SkillMedic");
+  plat::Label& SkillOutdoors = Make<plat::Label>(CharFRM, "SkillOutdoors");
+  plat::Label& CharPoints = Make<plat::Label>(CharFRM, "CharPoints");
+  plat::Label& RadLevel = Make<plat::Label>(CharFRM, "RadLevel");
+  plat::Line& Line2 = Make<plat::Line>(CharFRM, "Line2");
+  plat::PictureBox& CharOk = Make<plat::PictureBox>(CharFRM, "CharOk");
+  plat::Label& CharOkCaption = Make<plat::Label>(CharFRM, "CharOkCaption");
+
+  // ===== core: the message box
+  plat::Label& MsgBoxMsg = Make<plat::Label>(MisgBox, "MsgBoxMsg");
+  plat::Image& Image1 = Make<plat::Image>(MisgBox, "Image1");
+
+  // ===== world: the map, its strip and the battle screen
+  plat::ControlArray<plat::Image> Tile;  // 0..62
+  plat::Image& LocPicture = Make<plat::Image>(MapFrm, "LocPicture");
+  plat::Label& MapHPCaption = Make<plat::Label>(MapFrmBox, "MapHPCaption");
+  plat::Label& MapAmmoCaption = Make<plat::Label>(MapFrmBox, "MapAmmoCaption");
+  plat::Label& BoxHP = Make<plat::Label>(MapFrmBox, "BoxHP");
+  plat::Label& BoxAmmo = Make<plat::Label>(MapFrmBox, "BoxAmmo");
+  plat::PictureBox& BattleFRM = Make<plat::PictureBox>(GameBox, "BattleFRM");
+  plat::AniGif& You = Make<plat::AniGif>(BattleFRM, "You");
+  plat::ControlArray<plat::AniGif> Enemy;      // 1..2
+  plat::ControlArray<plat::Label> EnemyTalk;   // 1..2
+  plat::Image& ExitGridToMap2 = Make<plat::Image>(BattleFRM, "ExitGridToMap2");
+
+  // ===== town: the town panel and the unit menu
+  plat::PictureBox& TownFRM = Make<plat::PictureBox>(GameBox, "TownFRM");
+  plat::AniGif& TownYou = Make<plat::AniGif>(TownFRM, "TownYou");
+  plat::PictureBox& UnitMenu = Make<plat::PictureBox>(GameBox, "UnitMenu");
+  plat::PictureBox& UnitTalk = Make<plat::PictureBox>(UnitMenu, "UnitTalk");
+  plat::PictureBox& UnitLook = Make<plat::PictureBox>(UnitMenu, "UnitLook");
+  plat::PictureBox& UnitSkill = Make<plat::PictureBox>(UnitMenu, "UnitSkill");
+  plat::PictureBox& UnitCancel = Make<plat::PictureBox>(UnitMenu, "UnitCancel");
+
+  // ===== talk: the conversation panel
+
+  // ===== items: inventory, barter and container screens
+
+  // ===== sound players
+  plat::MediaPlayer& Music = win.AddPlayer("Music");
+  plat::MediaPlayer& PipSound = win.AddPlayer("PipSound");
+  plat::MediaPlayer& PipSound2 = win.AddPlayer("PipSound2");
+  plat::MediaPlayer& SoundP1 = win.AddPlayer("SoundP1");
+  plat::MediaPlayer& SoundP2 = win.AddPlayer("SoundP2");
+  plat::MediaPlayer& SoundP3 = win.AddPlayer("SoundP3");
+  plat::MediaPlayer& SoundEnemyDie = win.AddPlayer("SoundEnemyDie");
+  plat::MediaPlayer& DieSound = win.AddPlayer("DieSound");
+
+  // ===== timers (their handlers belong to the subsystems that use them)
+  plat::Timer& CasinoTimer = win.AddTimer("CasinoTimer", 1, true);
+  plat::Timer& TextTimer = win.AddTimer("TextTimer", 5000, true);
+  plat::Timer& AllowToShootTimer = win.AddTimer("AllowToShootTimer", 800, true);
+  plat::Timer& MapTimer = win.AddTimer("MapTimer", 40, false);
+  plat::Timer& TimerForEncounter = win.AddTimer("TimerForEncounter", 3000, false);
+  plat::Timer& EncountTimer = win.AddTimer("EncountTimer", 4000, false);
+  plat::Timer& EnemyTimer = win.AddTimer("EnemyTimer", 800, false);
+  plat::Timer& NPCTalkTimer = win.AddTimer("NPCTalkTimer", 3000, false);
+  plat::Timer& NPCMsgTimer = win.AddTimer("NPCMsgTimer", 3000, false);
+  plat::Timer& AddictTimer = win.AddTimer("AddictTimer", 50000, false);
+
+  // ===== core procedures
+  // Appends one entry ("* ..." without its line end) to the log and trims it.
+  void Log(std::string_view entry);
+  void TrimLog();
+  // Puts a message into the message box and shows it.
+  void ShowMessage(std::string_view text);
+  // The quit question of the game screen (exit button and key Esc).
+  void AskQuit();
+  // Sets the caption of a label to a number.
+  static void ShowNumber(plat::Label& label, int value);
+  // Reads a number shown in a label as the game reads its captions: the
+  // leading digits; any other text reads as 0 and never throws.
+  static int LabelNumber(const plat::Label& label);
+  // The picture-button convention: the click sound and the pressed picture
+  // on a press, the released picture on the release.
+  void PressButton(plat::PictureBox& button, int pressedPic);
+  void ReleaseButton(plat::PictureBox& button, int releasedPic);
+  // The character sheet in view mode, as CharBtn's release and key C show it.
+  void ShowCharacterSheet();
+
+  // ===== core handlers
+  void CasinoTimer_Timer();
+  void B1_MouseDown();
+  void B1_MouseUp();
+  void B3_MouseUp();
+  void B4_MouseUp();
+  void GameScreenExitBtn_MouseUp();
+  void Image1_Click();
+  void FocusToGameScreen();
+  void SkillLbl_MouseDown(int index, int button);
+  void CharOk_MouseUp();
+  void CharBtn_MouseUp();
+  void NewGameSetup();
+
+  // ===== world procedures and handlers
+
+  // ===== town procedures and handlers
+
+  // ===== talk procedures and handlers
+
+  // ===== items procedures and handlers
+
+ private:
+  // Each subsystem lays out and wires its own controls.
+  void DesignShell();
+  void DesignHolders();
+  void DesignMainMenu();
+  void DesignGameScreen();
+  void DesignExitBox();
+  void DesignCharacterSheet();
+  void DesignMessageBox();
+  void WireShell();
+  void DesignWorld();
+  void DesignTown();
+};
+
+}  // namespace korvessa

@@ -1,0 +1,66 @@
+#include "tests/support/game_fixture.h"
+
+#include <unistd.h>
+
+#include <atomic>
+
+namespace korvessa::testing {
+
+namespace fs = std::filesystem;
+
+fs::path BuiltProgramFolder() { return KORVESSA_GAME_DIR; }
+
+void GameTest::SetUp() {
+  TearDown();  // a test may start the program afresh by calling SetUp again
+  static std::atomic<int> serial{0};
+  folder_ = fs::temp_directory_path() /
+            ("korvessa-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+  fs::create_directories(folder_);
+  fs::path built = BuiltProgramFolder();
+  for (const char* dir : {"Gfx", "Sound"}) fs::create_directory_symlink(built / dir, folder_ / dir);
+  std::error_code ec;
+  fs::copy_file(built / "Slot.sav", folder_ / "Slot.sav", ec);
+  plat::SetProgramFolder(folder_);
+  app_ = plat::App::CreateHeadless();
+  game_ = std::make_unique<Game>(*app_);
+}
+
+void GameTest::TearDown() {
+  game_.reset();
+  app_.reset();
+  if (!folder_.empty()) {
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+    folder_.clear();
+  }
+}
+
+void GameTest::StartToMainMenu() {
+  game_->Start();
+  Advance(850);
+  ASSERT_NE(game_->LoadedMainWindow(), nullptr);
+  ASSERT_TRUE(F().MainMenu.EffectivelyVisible());
+}
+
+void GameTest::CreateCharacter(const std::string& name, int statIndex) {
+  Form1& f = F();
+  PressAndRelease(f.B1);
+  Click(f.YourName);
+  for (int i = 0; i < 3; ++i) Key(plat::kKeyBack);
+  app_->Type(name);
+  Press(f.SkillLbl[statIndex]);
+  Release(f.SkillLbl[statIndex]);
+  // Spend the three points on the weapon skill.
+  for (int i = 0; i < 3; ++i) {
+    Press(f.SkillLbl[0]);
+    Release(f.SkillLbl[0]);
+  }
+  PressAndRelease(f.CharOk);
+}
+
+std::string GameTest::Message() {
+  Form1& f = F();
+  return f.MisgBox.Visible ? f.MsgBoxMsg.Caption : "";
+}
+
+}  // namespace korvessa::testing

@@ -1,0 +1,62 @@
+// A game on the headless backend, for tests: a virtual clock, controls found by
+// name, presses and releases as a player makes them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/form1.h"
+#include "core/game.h"
+#include "movies/form2.h"
+#include "movies/intro_form.h"
+#include "platform/app.h"
+#include "platform/files.h"
+
+namespace korvessa::testing {
+
+// The program folder the build made, with the generated art and sound.
+std::filesystem::path BuiltProgramFolder();
+
+class GameTest : public ::testing::Test {
+ protected:
+  // Each test gets a scratch program folder: links to the built Gfx and Sound,
+  // and its own copy of the slot file, so tests never touch the real slot.
+  void SetUp() override;
+  void TearDown() override;
+
+  // From the start of the program to the main menu: the splash fades in over
+  // 85 ticks of 10 ms and then shows the main window.
+  void StartToMainMenu();
+  // From the main menu through character creation with these choices
+  // (stat caption index 7..11, and skill clicks as caption indices with the
+  // button), up to the valid confirmation.
+  void CreateCharacter(const std::string& name = "Ким", int statIndex = 8);
+
+  plat::App& App() { return *app_; }
+  Game& G() { return *game_; }
+  Form1& F() { return game_->MainWindow(); }
+  GameState& S() { return F().gs; }
+  void Advance(long long ms) { app_->Advance(ms); }
+
+  // Presses and releases the middle of a control, as the player does.
+  void Press(const plat::Control& c, int button = plat::kLeftButton) { app_->PressOn(c, button); }
+  void Release(const plat::Control& c, int button = plat::kLeftButton) { app_->ReleaseOn(c, button); }
+  void PressAndRelease(const plat::Control& c, int button = plat::kLeftButton) {
+    app_->MoveOver(c);
+    Press(c, button);
+    Release(c, button);
+  }
+  void Click(const plat::Control& c) { app_->ClickOn(c); }
+  void Key(int code) { app_->InjectKey(code); }
+  // The text of the message box when it is up, "" when it is hidden.
+  std::string Message();
+
+  std::filesystem::path folder_;
+  std::unique_ptr<plat::App> app_;
+  std::unique_ptr<Game> game_;
+};
+
+}  // namespace korvessa::testing
