@@ -29,6 +29,7 @@ Form1::Form1(Game& g) : game(g), app(g.app), win(g.app, "Form1") {
   DesignShell();
   DesignWorld();
   DesignTown();
+  DesignTalk();
 }
 
 Form1::~Form1() = default;

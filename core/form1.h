@@ -150,7 +150,11 @@ class Form1 {
   plat::PictureBox& UnitSkill = Make<plat::PictureBox>(UnitMenu, "UnitSkill");
   plat::PictureBox& UnitCancel = Make<plat::PictureBox>(UnitMenu, "UnitCancel");
 
-  // ===== talk: the conversation panel
+  // ===== talk: the conversation panel (it lies over the town and battle panels)
+  plat::PictureBox& TalkFRM = Make<plat::PictureBox>(GameBox, "TalkFRM");
+  plat::Label& NPCTalkLbl = Make<plat::Label>(TalkFRM, "NPCTalkLbl");
+  plat::ControlArray<plat::Label> Phrase;  // 0..4 reply slots
+  plat::PictureBox& BarterFRM = Make<plat::PictureBox>(TalkFRM, "BarterFRM");
 
   // ===== items: inventory, barter and container screens
 
@@ -230,6 +234,7 @@ class Form1 {
   void WireShell();
   void DesignWorld();
   void DesignTown();
+  void DesignTalk();
 };
 
 }  // namespace korvessa
