@@ -169,6 +169,9 @@ class App {
 PictureRef DecodePicture(const std::string& shownName);
 AnimationRef DecodeAnimation(const std::string& shownName);
 
+// Writes a surface as a PNG file (screenshots for tests and for looking at).
+bool SavePng(const Surface& s, const std::string& path);
+
 // Renders text with the DejaVu fonts.
 struct TextStyle {
   Font font;

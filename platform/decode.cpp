@@ -46,6 +46,17 @@ PictureRef DecodePicture(const std::string& path) {
   return pic;
 }
 
+bool SavePng(const Surface& s, const std::string& path) {
+  if (s.Empty()) return false;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(s.Pixels().data()), s.Width(), s.Height(), 32, s.Width() * 4,
+      SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return false;
+  bool ok = IMG_SavePNG(out, path.c_str()) == 0;
+  SDL_FreeSurface(out);
+  return ok;
+}
+
 AnimationRef DecodeAnimation(const std::string& path) {
   auto anim = std::make_shared<Animation>();
   anim->source = path;

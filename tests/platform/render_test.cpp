@@ -187,3 +187,17 @@ TEST(SdlBackend, PresentsAFormThroughARealRenderer) {
 }
 
 }  // namespace
+
+namespace {
+TEST(Screenshot, SavedPngReadsBackTheSamePixels) {
+  auto app = App::CreateHeadless();
+  Surface s(3, 2, 0xFF102030);
+  s.Set(2, 1, 0xFFFF0000);
+  fs::path file = fs::temp_directory_path() / ("korvessa-shot-" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(SavePng(s, file.string()));
+  PictureRef back = DecodePicture(file.string());
+  fs::remove(file);
+  ASSERT_FALSE(back->missing);
+  EXPECT_EQ(back->image.Pixels(), s.Pixels());
+}
+}  // namespace
