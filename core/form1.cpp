@@ -299,6 +299,8 @@ void Form1::Load() {
   ShelfTakerFRM.SetPicture(CharFRM.Picture());
 
   PipSound2.PlaySound();
+
+  SetupScene();
 }
 
 // ---- main menu

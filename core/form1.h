@@ -16,6 +16,7 @@
 namespace korvessa {
 
 class Game;
+struct BattleScreen;
 
 // Design fonts; DejaVu stands in for all of them when drawn.
 inline plat::Font SansBold(double points = 8.25) { return plat::Font{"MS Sans Serif", points, true}; }
@@ -144,6 +145,11 @@ class Form1 {
   // ===== town: the town panel and the unit menu
   plat::PictureBox& TownFRM = Make<plat::PictureBox>(GameBox, "TownFRM");
   plat::AniGif& TownYou = Make<plat::AniGif>(TownFRM, "TownYou");
+  plat::Image& AddictMan = Make<plat::Image>(TownFRM, "AddictMan");  // the extra figure, unit 11
+  plat::Label& NPCMsg = Make<plat::Label>(TownFRM, "NPCMsg");         // remarks and chatter
+  plat::ControlArray<plat::Image> MapUnit;   // 0..3 the hot spots
+  plat::ControlArray<plat::Image> ExitGrid;  // 0..1 the ways to other screens
+  plat::Image& ExitGridToMap = Make<plat::Image>(TownFRM, "ExitGridToMap");
   plat::PictureBox& UnitMenu = Make<plat::PictureBox>(GameBox, "UnitMenu");
   plat::PictureBox& UnitTalk = Make<plat::PictureBox>(UnitMenu, "UnitTalk");
   plat::PictureBox& UnitLook = Make<plat::PictureBox>(UnitMenu, "UnitLook");
@@ -215,8 +221,25 @@ class Form1 {
   void NewGameSetup();
 
   // ===== world procedures and handlers
+  void Tile_Click(int index);
+  void MapTimer_Timer();
+  void LocPicture_MouseDown();
+  void LocPicture_MouseUp();
+  // Enters whatever lies under the standing marker.
+  void EnterLocation();
+  // The dose of one move; true when it cost hit points.
+  bool RadiationStep();
+  // Settles the outpost squad's raid on the slavers' post once it is under way.
+  void RaidStep();
+  void ExitGridToMap_Click();
+  void ExitGridToMap2_Click();
+  // Builds the battle screen of a fixed fight from its settings.
+  void SetUpBattleScreen(const BattleScreen& screen);
 
   // ===== town procedures and handlers
+  // Turns SceneNo into what the screen shows.
+  void SetupScene();
+  void ExitGrid_Click(int index);
 
   // ===== talk procedures and handlers
 

@@ -1,9 +1,15 @@
-// The town panel with the player's town figure, and the unit menu.
+// The town panel with the player's town figure, its hot spots, extra figure,
+// exits and remark line, and the unit menu.
 #include "core/form1.h"
 
 namespace korvessa {
 
 using namespace plat;
+
+namespace {
+const char* const kUnitCursor = "\\Gfx\\Ui\\UnitCursor";
+const char* const kExitCursor = "\\Gfx\\Ui\\ExitCursor";
+}  // namespace
 
 void Form1::DesignTown() {
   TownFRM.Move(14, 14, 429, 293);
@@ -13,6 +19,35 @@ void Form1::DesignTown() {
   TownFRM.Visible = false;
   TownYou.Move(192, 120, 55, 87);
   TownYou.AnimLoops = 999;
+
+  // Places before any scene is set up.
+  AddictMan.Move(152, 80, 48, 68);  // until a picture gives its size
+  AddictMan.Visible = false;
+  AddictMan.MouseIcon = kUnitCursor;
+  NPCMsg.Move(200, 0, 145, 33);
+  NPCMsg.ForeColor = 0x0000FFFF;  // &H0000FFFF&
+  NPCMsg.Font = SansBold();
+  NPCMsg.Alignment = Align::Center;
+  NPCMsg.Transparent = true;
+  const int unitPlace[4][4] = {{184, 48, 49, 65}, {232, 80, 49, 41}, {80, 112, 17, 81}, {384, 96, 25, 89}};
+  for (int i = 0; i <= 3; ++i) {
+    auto& u = win.Add<Image>(TownFRM, "MapUnit", i);
+    u.Move(unitPlace[i][0], unitPlace[i][1], unitPlace[i][2], unitPlace[i][3]);
+    u.MouseIcon = kUnitCursor;
+    MapUnit.Add(u);
+  }
+  const int exitPlace[2][4] = {{32, 16, 113, 17}, {0, 152, 33, 145}};
+  for (int i = 0; i <= 1; ++i) {
+    auto& e = win.Add<Image>(TownFRM, "ExitGrid", i);
+    e.Move(exitPlace[i][0], exitPlace[i][1], exitPlace[i][2], exitPlace[i][3]);
+    e.MouseIcon = kExitCursor;
+    e.Click = [this](int index) { ExitGrid_Click(index); };
+    ExitGrid.Add(e);
+  }
+  ExitGridToMap.ZOrder(0);  // the exits lie above the hot spots
+  ExitGridToMap.Move(368, 216, 65, 81);
+  ExitGridToMap.MouseIcon = kExitCursor;
+  ExitGridToMap.Click = [this](int) { ExitGridToMap_Click(); };
 
   UnitMenu.ScaleMode = Scale::Pixels;
   UnitMenu.Move(-100, -200, 40, 160);  // out of sight until a unit is pressed

@@ -19,12 +19,16 @@ void Form1::DesignWorld() {
   for (int k = 0; k <= 62; ++k) {
     auto& t = win.Add<Image>(MapFrm, "Tile", k);
     t.Move(kLeft[k % 9], kTop[k / 9], kWidth[k % 9], kHeight[k / 9]);
+    t.Click = [this](int index) { Tile_Click(index); };
     Tile.Add(t);
   }
   LocPicture.ZOrder(0);  // above the tiles
   LocPicture.Move(4800, 4920, 480, 480);
   LocPicture.Enabled = false;
   LocPicture.SetPicture(LocIco[3].Picture());
+  LocPicture.MouseDown = [this](const MouseEvent&) { LocPicture_MouseDown(); };
+  LocPicture.MouseUp = [this](const MouseEvent&) { LocPicture_MouseUp(); };
+  MapTimer.Tick = [this] { MapTimer_Timer(); };
 
   MapFrmBox.Move(0, 5450, 6870, 1185);
   MapFrmBox.Visible = false;
@@ -52,13 +56,17 @@ void Form1::DesignWorld() {
   BattleFRM.BackColor = kBlack;
   BattleFRM.AutoSize = true;
   BattleFRM.Visible = false;
+  // The figures move only when told to: a figure that takes an attack pose
+  // stands on it until it fires.
   You.Move(152, 208, 47, 69);
+  You.AutoPlay = false;
   const int enemyPlace[3][2] = {{0, 0}, {256, 56}, {344, 80}};
   const int talkPlace[3][2] = {{0, 0}, {224, 24}, {312, 48}};
   for (int i = 1; i <= 2; ++i) {
     auto& e = win.Add<AniGif>(BattleFRM, "Enemy", i);
     e.Move(enemyPlace[i][0], enemyPlace[i][1], 48, 68);
     e.Visible = false;
+    e.AutoPlay = false;
     Enemy.Add(e);
   }
   for (int i = 1; i <= 2; ++i) {
@@ -74,6 +82,7 @@ void Form1::DesignWorld() {
   ExitGridToMap2.Move(408, 0, 25, 225);
   ExitGridToMap2.Visible = false;
   ExitGridToMap2.MouseIcon = "\\Gfx\\Ui\\ExitCursor";
+  ExitGridToMap2.Click = [this](int) { ExitGridToMap2_Click(); };
 
   BattleFRM.MouseMove = [this](const MouseEvent&) { FocusToGameScreen(); };
 }

@@ -1,0 +1,105 @@
+// Leaving a screen: from a town back to the map, and from the battle screen
+// back to the map or, in Arroyo, on toward the slavers' camp.
+#include "core/form1.h"
+
+namespace korvessa {
+
+using namespace plat;
+
+namespace {
+constexpr int kFlagHaysonBuffout = 30;
+}
+
+// Leaving for the map is the passing of a day for Hayson's order.
+static void DayPasses(GameState& gs) {
+  I16& hayson = gs.QuestFlags[kFlagHaysonBuffout];
+  if (hayson == 1)
+    hayson = 4;
+  else if (hayson == 2)
+    hayson = 3;
+}
+
+static void StopAndHideFigures(Form1& f) {
+  for (int i = 1; i <= 2; ++i) {
+    f.Enemy[i].StopAnimation();
+    f.Enemy[i].Visible = false;
+  }
+}
+
+void Form1::ExitGridToMap_Click() {
+  if (RadiationStep()) {
+    ShowNumber(GameScreenHP, gs.HP);
+    ShowNumber(GameScreenAmmo, gs.Ammo);
+  }
+  gs.SceneNo = 0;
+  ShowNumber(BoxHP, gs.HP);
+  ShowNumber(BoxAmmo, gs.Ammo);
+  MapFrm.Visible = true;
+  MapFrmBox.Visible = true;
+  GameBox.Visible = false;
+  StopAndHideFigures(*this);
+  Music.SetSoundFile("\\Sound\\Music\\07desert.wav");
+  DayPasses(gs);
+  // No walk starts: the marker stands on the town's tile, ready to enter again.
+}
+
+void Form1::ExitGridToMap2_Click() {
+  Enemy[1].StopAnimation();
+  Enemy[2].StopAnimation();
+  if (RadiationStep()) {
+    ShowNumber(BoxHP, gs.HP);
+    ShowNumber(GameScreenHP, gs.HP);
+    ShowNumber(BoxAmmo, gs.Ammo);
+    ShowNumber(GameScreenAmmo, gs.Ammo);
+  }
+  auto showTalk = [this] {
+    EnemyTalk[1].Visible = true;
+    EnemyTalk[2].Visible = true;
+  };
+
+  if (gs.SceneNo == 46) {
+    // Past the turrets into the camp.
+    BattleFRM.Visible = false;
+    ExitGridToMap2.Visible = false;
+    EnemyTimer.Stop();
+    StopAndHideFigures(*this);
+    showTalk();
+    gs.SceneNo = 15;
+    SetupScene();
+    return;
+  }
+  if (gs.SceneNo == 45) {
+    // Through the gate to the turrets.
+    You.Visible = false;
+    gs.SceneNo = 46;
+    EnemyTimer.Stop();
+    ExitGridToMap2.Visible = false;
+    StopAndHideFigures(*this);
+    showTalk();
+    SetupScene();
+    return;
+  }
+
+  // Back to the map: the walk heads on for its tile.
+  if (gs.SlaverPostState == 1) gs.SlaverPostState = 2;
+  gs.SceneNo = 0;
+  ShowNumber(BoxHP, gs.HP);
+  ShowNumber(BoxAmmo, gs.Ammo);
+  MapFrm.Visible = true;
+  MapFrmBox.Visible = true;
+  GameBox.Visible = false;
+  MapTimer.Start();
+  TimerForEncounter.Start();
+  for (auto& [k, t] : Tile.Cells()) {
+    t->Enabled = true;
+    t->Visible = true;
+  }
+  EnemyTimer.Stop();
+  ExitGridToMap2.Visible = false;
+  StopAndHideFigures(*this);
+  showTalk();
+  DayPasses(gs);
+  gs.EncounterMode = 0;
+}
+
+}  // namespace korvessa
