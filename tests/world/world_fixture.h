@@ -54,6 +54,7 @@ class WorldTest : public GameTest {
     f.LocPicture.Enabled = true;
     f.LocPicture.SetPicture(f.LocIco[3].Picture());
     S().TargetTile = tile;
+    S().SceneNo = 0;  // as whenever the map is on show
   }
 
   // Presses and releases the standing marker with the die at `roll`.
