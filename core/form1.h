@@ -290,10 +290,18 @@ class Form1 {
   void InvBtn_MouseDown();
   void InvBtn_MouseUp();
   void Inv_Click(int index);
+  void Inv_DblClick(int index);
   void HandSlot_Click();
   void InvUp_MouseUp();
   void InvDown_MouseUp();
   void InvExitBtn_MouseUp();
+  void AddictTimer_Timer();
+  // The double click's use of the item in an inventory slot, by its kind.
+  void UseItem(int slot);
+  void EquipWeapon(int slot);
+  void UseRadio();
+  // Used up: the slot empties and the list closes up.
+  void ConsumeItem(int slot);
 
  private:
   // Each subsystem lays out and wires its own controls.

@@ -128,6 +128,7 @@ void Form1::DesignItems() {
   InvBtn.MouseUp = [this](const MouseEvent&) { InvBtn_MouseUp(); };
   // Set on cell 0 before the load copies it, so every cell answers.
   inv.Click = [this](int index) { Inv_Click(index); };
+  inv.DblClick = [this](int index) { Inv_DblClick(index); };
   HandSlot.Click = [this](int) { HandSlot_Click(); };
   InvUp.MouseDown = [this](const MouseEvent&) { PressButton(InvUp, 8); };
   InvUp.MouseUp = [this](const MouseEvent&) { InvUp_MouseUp(); };
@@ -135,6 +136,8 @@ void Form1::DesignItems() {
   InvDown.MouseUp = [this](const MouseEvent&) { InvDown_MouseUp(); };
   InvExitBtn.MouseDown = [this](const MouseEvent&) { PressButton(InvExitBtn, 1); };
   InvExitBtn.MouseUp = [this](const MouseEvent&) { InvExitBtn_MouseUp(); };
+
+  AddictTimer.Tick = [this] { AddictTimer_Timer(); };
 }
 
 }  // namespace korvessa
