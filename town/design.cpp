@@ -7,7 +7,8 @@ namespace korvessa {
 using namespace plat;
 
 namespace {
-const char* const kUnitCursor = "\\Gfx\\Ui\\UnitCursor";
+// The game's own cursor over the people and things of a screen.
+const char* const kUnitCursor = "\\Gfx\\Ui\\Cursor";
 const char* const kExitCursor = "\\Gfx\\Ui\\ExitCursor";
 }  // namespace
 

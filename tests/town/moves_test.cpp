@@ -66,11 +66,12 @@ TEST_F(MoveTest, EveryExitThatAScreenShowsLeadsSomewhereAndOthersDoNothing) {
       const bool shown = f.ExitGrid[exit].Visible;
       const std::string log = f.MsgBoxLbl.Caption;
       f.ExitGrid_Click(exit);
-      if (shown)
+      if (shown) {
         EXPECT_NE(S().SceneNo, scene) << scene << " exit " << exit;
-      else if (scene != 16)  // the tent's way on is opened by its conversation
+      } else if (scene != 16) {  // the tent's way on is opened by its conversation
         EXPECT_EQ(S().SceneNo, scene) << scene << " exit " << exit;
-      if (!shown && scene != 16) EXPECT_EQ(f.MsgBoxLbl.Caption, log) << scene << " exit " << exit;
+        EXPECT_EQ(f.MsgBoxLbl.Caption, log) << scene << " exit " << exit;
+      }
     }
   }
   for (int scene : {0, 45, 46, 200}) {

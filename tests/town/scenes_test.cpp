@@ -103,17 +103,22 @@ TEST_F(SceneTest, EveryTownSceneSetsItsBackgroundFigureHotSpotsExitsAndDescripti
     EXPECT_EQ(f.TownYou.Top, e.youTop);
     for (int i = 0; i <= 3; ++i) {
       const Box& u = e.units[i];
-      if (u.w == 0)
+      if (u.w == 0) {
         EXPECT_EQ(f.MapUnit[i].Left, u.l) << "unit " << i;
-      else
+      } else {
         EXPECT_EQ(Rect(f.MapUnit[i]), Rect(u)) << "unit " << i;
+      }
     }
     for (int i = 0; i <= 1; ++i) {
       EXPECT_EQ(f.ExitGrid[i].Visible, e.exits[i].has_value()) << "exit " << i;
-      if (e.exits[i]) EXPECT_EQ(Rect(f.ExitGrid[i]), Rect(*e.exits[i])) << "exit " << i;
+      if (e.exits[i]) {
+        EXPECT_EQ(Rect(f.ExitGrid[i]), Rect(*e.exits[i])) << "exit " << i;
+      }
     }
     EXPECT_EQ(f.ExitGridToMap.Visible, e.toMap.has_value());
-    if (e.toMap) EXPECT_EQ(Rect(f.ExitGridToMap), Rect(*e.toMap));
+    if (e.toMap) {
+      EXPECT_EQ(Rect(f.ExitGridToMap), Rect(*e.toMap));
+    }
     EXPECT_EQ(f.MsgBoxLbl.Caption, "* Прежде.\r\n" + (e.line ? std::string(e.line) + "\r\n" : ""));
   }
 }
