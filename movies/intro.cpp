@@ -86,9 +86,21 @@ constexpr int kHandOverStep = 13;
 // The prompt's pulse: a second of light, half a second dark.
 constexpr Color kBlink[16] = {
     0,
-    Rgb(0, 64, 0),    Rgb(0, 128, 0),    Rgb(0, 192, 0),    Rgb(0, 255, 0),  Rgb(128, 255, 128),
-    Rgb(192, 255, 192), Rgb(128, 255, 128), Rgb(0, 255, 0),  Rgb(0, 192, 0),  Rgb(0, 128, 0),
-    Rgb(0, 64, 0),    Rgb(0, 64, 0),     Rgb(0, 64, 0),     Rgb(0, 64, 0),   Rgb(0, 64, 0),
+    Rgb(0, 64, 0),
+    Rgb(0, 128, 0),
+    Rgb(0, 192, 0),
+    Rgb(0, 255, 0),
+    Rgb(128, 255, 128),
+    Rgb(192, 255, 192),
+    Rgb(128, 255, 128),
+    Rgb(0, 255, 0),
+    Rgb(0, 192, 0),
+    Rgb(0, 128, 0),
+    Rgb(0, 64, 0),
+    Rgb(0, 64, 0),
+    Rgb(0, 64, 0),
+    Rgb(0, 64, 0),
+    Rgb(0, 64, 0),
 };
 
 }  // namespace
@@ -135,9 +147,8 @@ void IntroForm::StartCaption(std::string text) {
 // ---- the scenes after each caption
 
 void IntroForm::PlaceRecruits() {
-  SetFigure(Image1[0], "\\Gfx\\hmis1");
-  for (int i = 1; i <= 3; ++i) SetFigure(Image1[i], "\\Gfx\\hmis1");
-  SetFigure(Image1[4], "\\Gfx\\hmis2");
+  for (int i = 0; i <= 3; ++i) SetFigure(Image1[i], "\\Gfx\\hmis1");  // the recruits
+  SetFigure(Image1[4], "\\Gfx\\hmis2");                               // the commander
 }
 
 void IntroForm::ShowActors(bool visible) {
@@ -150,7 +161,8 @@ void IntroForm::Timer2_Timer() {
       L1.Caption.clear();
       IntroPic.LoadPicture("\\Gfx\\Maps\\I1");
       PlaceRecruits();
-      if (Form1* main = game.LoadedMainWindow()) main->Music.SetSoundFile("\\Sound\\Music\\16follow.wav");
+      if (Form1* main = game.LoadedMainWindow())
+        main->Music.SetSoundFile("\\Sound\\Music\\16follow.wav");
       CommanderDialog.Caption = "Итак, сопли пустыни, отныне я - ваш командир...";
       ShowActors(true);
       // The picture takes the keys only once the mouse has been over it.
@@ -272,14 +284,15 @@ void IntroForm::Timer3_Timer() {
     HandOverToMap();
     return;
   }
-  if (step < 1 || step > kHandOverStep) return;
+  if (step < 1 || step > kHandOverStep - 1) return;
   switch (step) {
     case 1:
       IntroAnime.LoadAnimation("\\Gfx\\Hmis99");
       IntroAnime.Move(248, 68);
       break;
     case 2:
-      if (Form1* main = game.LoadedMainWindow()) main->Music.SetSoundFile("\\Sound\\Music\\07desert.wav");
+      if (Form1* main = game.LoadedMainWindow())
+        main->Music.SetSoundFile("\\Sound\\Music\\07desert.wav");
       IntroPic.LoadPicture("\\Gfx\\Maps\\I2");
       ShowActors(true);
       IntroAnime.Visible = true;

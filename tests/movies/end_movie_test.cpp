@@ -27,8 +27,8 @@ TEST_F(EndMovie, OnlyALuckLabelReading100PlaysTheEndMovie) {
   struct Case {
     const char* caption;
     bool endMovie;
-  } cases[] = {{"100", true}, {" 100", true}, {"5", false},  {"7", false},    {"99", false},
-               {"101", false}, {"1000", false}, {"", false}, {"сто", false}, {"-100", false}};
+  } cases[] = {{"100", true},  {" 100", true},  {"5", false}, {"7", false},   {"99", false},
+               {"101", false}, {"1000", false}, {"", false},  {"сто", false}, {"-100", false}};
   for (const Case& c : cases) {
     SetUp();
     StartToMainMenu();
@@ -37,8 +37,8 @@ TEST_F(EndMovie, OnlyALuckLabelReading100PlaysTheEndMovie) {
     IntroForm& m = M();
     EXPECT_EQ(m.EndMovieBeginTimer.Enabled(), c.endMovie) << c.caption;
     EXPECT_EQ(m.PipSound.Starts(), c.endMovie ? 0 : 1) << c.caption;  // the typewriter
-    EXPECT_EQ(m.DieSound.SoundFile(), c.endMovie ? "\\Sound\\Music\\07desert.wav"
-                                                 : "\\Sound\\Sfx\\dethclaw3")
+    EXPECT_EQ(m.DieSound.SoundFile(),
+              c.endMovie ? "\\Sound\\Music\\07desert.wav" : "\\Sound\\Sfx\\dethclaw3")
         << c.caption;
   }
 }
@@ -93,9 +93,11 @@ TEST_F(EndMovie, TheSceneIsSetUpAndTheIntrosTimerAndCuesStayQuiet) {
 TEST_F(EndMovie, TheEldersSpeechComesOneStepEvery3SecondsThenTheDescentBegins) {
   StartEndMovie();
   IntroForm& m = M();
-  const std::string l3 = "Ты посеял надежду в наши души. Жители Арройо никогда не забудут этого дня.";
+  const std::string l3 =
+      "Ты посеял надежду в наши души. Жители Арройо никогда не забудут этого дня.";
   const std::string l6 = "Я, старейшина Арройо, от имени всего нашего племини, благодарю тебя.";
-  const std::string l9 = "Люди нашего племини не забывают добра. Как только Избранный вернется с ГЕКК,";
+  const std::string l9 =
+      "Люди нашего племини не забывают добра. Как только Избранный вернется с ГЕКК,";
   const std::string l13 = "Еще раз спасибо тебе, Спаситель. Пусть духи добра всегда охраняют тебя.";
   // The line on show after each step; 4, 7, 10 and 14 change nothing.
   const std::string shown[] = {"",
@@ -205,19 +207,18 @@ TEST_F(EndMovie, ThePicturesAfterTheFlashAndTheCredits6point9SecondsAfterIt) {
   IntroForm& m = M();
   Advance(kFlash);
   ASSERT_EQ(m.EndMovieStep, 100);
-  // The picture on show after each step from 101 to 168.
+  // The steps that change the picture; the others leave it on show.
+  const std::pair<int, const char*> kChanges[] = {{101, "\\Gfx\\arbrd"},
+                                                  {150, "\\Gfx\\arbrd2"},
+                                                  {151, "\\Gfx\\arbrd3"},
+                                                  {153, "\\Gfx\\arbrd4"},
+                                                  {154, "\\Gfx\\arbrd5"}};
   const char* picture = nullptr;
   for (int step = 101; step <= 168; ++step) {
     Advance(100);
     ASSERT_EQ(m.EndMovieStep, step);
-    switch (step) {
-      case 101: picture = "\\Gfx\\arbrd"; break;
-      case 150: picture = "\\Gfx\\arbrd2"; break;
-      case 151: picture = "\\Gfx\\arbrd3"; break;
-      case 153: picture = "\\Gfx\\arbrd4"; break;
-      case 154: picture = "\\Gfx\\arbrd5"; break;
-      default: break;
-    }
+    for (const auto& [from, file] : kChanges)
+      if (from == step) picture = file;
     EXPECT_TRUE(Shows(m.IntroPic, picture)) << step;
     EXPECT_EQ(m.IntroPic.BackColor, kWhite) << step;
     EXPECT_EQ(m.CommanderDialog.Caption, "") << step;

@@ -155,7 +155,8 @@ TEST_F(Intro, HeldEnterEndsTheBriefingAtLine13AndTheCampTakesTheFocusByItself) {
   Advance(1000);  // the camp
   EXPECT_EQ(m.L1.Caption, "");
   EXPECT_TRUE(Shows(m.IntroPic, "\\Gfx\\Maps\\I2"));
-  EXPECT_EQ(m.CommanderDialog.Caption, "Очередной привал, молокососы. Завтра подьем в шесть утра...");
+  EXPECT_EQ(m.CommanderDialog.Caption,
+            "Очередной привал, молокососы. Завтра подьем в шесть утра...");
   for (int i = 0; i <= 4; ++i) EXPECT_TRUE(m.Image1[i].Visible) << i;
   EXPECT_TRUE(Shows(m.Image1[4], "\\Gfx\\hmis2"));
   EXPECT_TRUE(m.L2.Visible);
@@ -174,10 +175,23 @@ TEST_F(Intro, ThePromptPulsesForASecondAndStaysDarkForHalfASecond) {
   ToBase();
   IntroForm& m = M();
   const Color dark = Rgb(0, 64, 0);
-  const Color expected[] = {dark,          Rgb(0, 128, 0),     Rgb(0, 192, 0),  Rgb(0, 255, 0),
-                            Rgb(128, 255, 128), Rgb(192, 255, 192), Rgb(128, 255, 128), Rgb(0, 255, 0),
-                            Rgb(0, 192, 0), Rgb(0, 128, 0),    dark, dark, dark, dark, dark,
-                            dark,          Rgb(0, 128, 0)};  // and round again
+  const Color expected[] = {dark,
+                            Rgb(0, 128, 0),
+                            Rgb(0, 192, 0),
+                            Rgb(0, 255, 0),
+                            Rgb(128, 255, 128),
+                            Rgb(192, 255, 192),
+                            Rgb(128, 255, 128),
+                            Rgb(0, 255, 0),
+                            Rgb(0, 192, 0),
+                            Rgb(0, 128, 0),
+                            dark,
+                            dark,
+                            dark,
+                            dark,
+                            dark,
+                            dark,
+                            Rgb(0, 128, 0)};  // and round again
   for (size_t i = 0; i < std::size(expected); ++i) {
     Advance(100);
     EXPECT_EQ(m.L2.ForeColor, expected[i]) << "tick " << i + 1;
@@ -192,8 +206,11 @@ TEST_F(Intro, TheAttackRoarsAtFrame6AndEndsAfterOnePass) {
   struct Figure {
     int left, top;
     const char* picture;
-  } figures[] = {{16, 120, "\\Gfx\\hmis22"}, {16, 232, "\\Gfx\\hmis23"}, {0, 0, nullptr},
-                 {0, 0, nullptr}, {144, 184, "\\Gfx\\hmis21"}};
+  } figures[] = {{16, 120, "\\Gfx\\hmis22"},
+                 {16, 232, "\\Gfx\\hmis23"},
+                 {0, 0, nullptr},
+                 {0, 0, nullptr},
+                 {144, 184, "\\Gfx\\hmis21"}};
   for (int i = 0; i <= 4; ++i) {
     EXPECT_TRUE(m.Image1[i].Visible) << i;
     EXPECT_EQ(m.Image1[i].Left, figures[i].left) << i;

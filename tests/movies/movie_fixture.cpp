@@ -36,7 +36,8 @@ void MakeOwnGfxFolder(const fs::path& folder) {
   fs::path built = BuiltProgramFolder() / "Gfx";
   std::error_code ec;
   if (fs::is_directory(built, ec))
-    for (const auto& e : fs::directory_iterator(built)) fs::create_symlink(e.path(), gfx / e.path().filename());
+    for (const auto& e : fs::directory_iterator(built))
+      fs::create_symlink(e.path(), gfx / e.path().filename());
 }
 
 void WriteTestPicture(const fs::path& folder, const std::string& name, const Surface& image) {
@@ -53,8 +54,9 @@ Surface BackgroundFrame(int n) {
   Surface s(kBackWidth, kBackHeight);
   for (int y = 0; y < kBackHeight; ++y)
     for (int x = 0; x < kBackWidth; ++x)
-      s.Set(x, y, 0xFF000000u | (static_cast<std::uint32_t>(n * 50) << 16) |
-                      (static_cast<std::uint32_t>(x * 3) << 8) | static_cast<std::uint32_t>(y));
+      s.Set(x, y,
+            0xFF000000u | (static_cast<std::uint32_t>(n * 50) << 16) |
+                (static_cast<std::uint32_t>(x * 3) << 8) | static_cast<std::uint32_t>(y));
   return s;
 }
 
@@ -65,8 +67,9 @@ Surface Sprite() {
   for (int y = 0; y < kManHeight; ++y)
     for (int x = 0; x < kManWidth; ++x)
       if (InFigure(x, y))
-        s.Set(x, y, 0xFF000000u | (static_cast<std::uint32_t>(200 - x) << 16) |
-                        static_cast<std::uint32_t>(y));
+        s.Set(x, y,
+              0xFF000000u | (static_cast<std::uint32_t>(200 - x) << 16) |
+                  static_cast<std::uint32_t>(y));
   return s;
 }
 
@@ -79,7 +82,8 @@ Surface SpriteMask() {
 }
 
 void WriteEndMovieArt(const fs::path& folder) {
-  for (int n = 1; n <= 4; ++n) WriteTestPicture(folder, "b" + std::to_string(n), BackgroundFrame(n));
+  for (int n = 1; n <= 4; ++n)
+    WriteTestPicture(folder, "b" + std::to_string(n), BackgroundFrame(n));
   WriteTestPicture(folder, "MAVer", Sprite());
   WriteTestPicture(folder, "MAVerMsk", SpriteMask());
   // The elder's animation has frames enough to reach the intro's cue frames.

@@ -60,14 +60,16 @@ TEST(EndMovieScreenshot, AFrameOfTheDescentIsPresentedAsComposed) {
   ASSERT_EQ(dest.y, 66);
   int wrong = 0;
   for (int y = 0; y < kBackHeight; ++y)
-    for (int x = 0; x < kBackWidth; ++x) wrong += (shot.Get(14 + x, 66 + y) & 0xFFFFFF) != (want.Get(x, y) & 0xFFFFFF);
+    for (int x = 0; x < kBackWidth; ++x)
+      wrong += (shot.Get(14 + x, 66 + y) & 0xFFFFFF) != (want.Get(x, y) & 0xFFFFFF);
   EXPECT_EQ(wrong, 0);
   // The figure's top rows are on screen, clipped at the surface's top edge.
   EXPECT_EQ(shot.Get(14 + 45 + 3, 66 + 0) & 0xFFFFFF, Sprite().Get(3, 82) & 0xFFFFFF);
   // The whole window as the headless renderer composes it.
   int differ = 0;
   for (int y = 0; y < 445; ++y)
-    for (int x = 0; x < 458; ++x) differ += (shot.Get(x, y) & 0xFFFFFF) != (rendered.Get(x, y) & 0xFFFFFF);
+    for (int x = 0; x < 458; ++x)
+      differ += (shot.Get(x, y) & 0xFFFFFF) != (rendered.Get(x, y) & 0xFFFFFF);
   EXPECT_EQ(differ, 0);
 }
 
