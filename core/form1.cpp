@@ -30,6 +30,7 @@ Form1::Form1(Game& g) : game(g), app(g.app), win(g.app, "Form1") {
   DesignWorld();
   DesignTown();
   DesignTalk();
+  DesignItems();
 }
 
 Form1::~Form1() = default;
@@ -271,6 +272,19 @@ void Form1::Load() {
   gs.EncounterRollEnd = 22;
   win.Client().LoadPicture("\\Gfx\\MMWallP");
 
+  // The item lists get their other cells, each one row below the last.
+  auto below = [](Control& cell, const Control& previous) {
+    cell.Move(previous.Left, previous.Top + 720);
+    cell.Visible = true;
+  };
+  for (int k = 1; k <= 30; ++k) {
+    below(Inv.Load(k), Inv[k - 1]);
+    below(YourBarterInv.Load(k), YourBarterInv[k - 1]);
+    below(YourShelfInv.Load(k), YourShelfInv[k - 1]);
+  }
+  for (int k = 1; k <= 10; ++k) below(NPCBarterInv.Load(k), NPCBarterInv[k - 1]);
+  for (int k = 1; k <= 2; ++k) below(ShelfInv.Load(k), ShelfInv[k - 1]);
+
   UnitTalk.SetPicture(Pics[12].Picture());
   UnitLook.SetPicture(Pics[14].Picture());
   UnitSkill.SetPicture(Pics[16].Picture());
@@ -299,6 +313,8 @@ void Form1::Load() {
   ShelfTakerFRM.SetPicture(CharFRM.Picture());
 
   PipSound2.PlaySound();
+
+  RefreshItemLists();
 }
 
 // ---- main menu
