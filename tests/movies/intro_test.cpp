@@ -352,5 +352,43 @@ TEST_F(Intro, ASecondNewGameInTheSameRunPlaysTheIntroFromItsFirstCaption) {
   EXPECT_TRUE(Shows(m.IntroPic, "\\Gfx\\Maps\\I1"));
 }
 
+// The same cues on the art the build generates rather than the fixture's.
+class IntroOnBuiltArt : public MovieTest {
+ protected:
+  void SetUp() override { GameTest::SetUp(); }
+  static long long Duration(const AnimationRef& a, int frames) {
+    long long ms = 0;
+    for (int i = 0; i < frames; ++i) ms += a->delays[i];
+    return ms;
+  }
+};
+
+TEST_F(IntroOnBuiltArt, TheAttackRoarsAndEndsAfterOnePassAndTheSurvivorHoldsAtFrame4) {
+  ToAttack();
+  IntroForm& m = M();
+  AnimationRef attack = m.IntroAnime.AnimSource();
+  ASSERT_FALSE(attack->missing);
+  ASSERT_GE(attack->FrameCount(), 7);
+  const long long roar = Duration(attack, 6), pass = Duration(attack, attack->FrameCount());
+  Advance(roar - 1);
+  EXPECT_EQ(m.DieSound.Starts(), 0);
+  Advance(1);
+  EXPECT_EQ(m.DieSound.Starts(), 1);
+  Advance(pass - roar - 1);
+  EXPECT_FALSE(m.Timer3.Enabled());
+  Advance(1);
+  EXPECT_TRUE(m.Timer3.Enabled());
+
+  Advance(4 * 3000);
+  ASSERT_EQ(m.AftermathStep, 4);
+  AnimationRef survivor = m.IntroAnime.AnimSource();
+  ASSERT_FALSE(survivor->missing);
+  ASSERT_GE(survivor->FrameCount(), 5);
+  Advance(Duration(survivor, 4));
+  EXPECT_EQ(m.IntroAnime.AnimFrame(), 4);
+  EXPECT_FALSE(m.IntroAnime.AnimPlaying());
+  EXPECT_EQ(m.DieSound.Starts(), 1);
+}
+
 }  // namespace
 }  // namespace korvessa::testing

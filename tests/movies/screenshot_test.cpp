@@ -44,7 +44,12 @@ TEST(EndMovieScreenshot, AFrameOfTheDescentIsPresentedAsComposed) {
     m.EndMovieTimer.Stop();
     Window stopper(*app, "Stopper");
     auto& stop = stopper.AddTimer("Stop", 100, true);
-    stop.Tick = [&] { app->End(); };
+    // Loading the windows may take longer than the interval, so the first tick
+    // can come before anything was presented; the second comes after.
+    int ticks = 0;
+    stop.Tick = [&] {
+      if (++ticks == 2) app->End();
+    };
     app->Run();
     ASSERT_TRUE(app->GetBackend().Capture(shot));
     rendered = app->Render(m.win);
