@@ -245,6 +245,9 @@ void Form1::WireShell() {
   Image1.Click = [this](int) { Image1_Click(); };
 
   GameBox.MouseMove = [this](const MouseEvent&) { FocusToGameScreen(); };
+  GameBox.KeyDown = [this](int key, int shift) { GameBox_KeyDown(key, shift); };
+  You.AnimMouseDown = [this](const MouseEvent& e) { PlayerFigure_MouseDown(e.button); };
+  TownYou.AnimMouseDown = [this](const MouseEvent& e) { PlayerFigure_MouseDown(e.button); };
 
   for (auto& [i, l] : SkillLbl.Cells())
     l->MouseDown = [this](const MouseEvent& e) { SkillLbl_MouseDown(e.index, e.button); };
