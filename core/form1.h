@@ -273,6 +273,16 @@ class Form1 {
   void CharOk_MouseUp();
   void CharBtn_MouseUp();
   void NewGameSetup();
+  // The keys of the game screen, and the treatment a right press on the
+  // player's battle or town figure gives.
+  void GameBox_KeyDown(int keyCode, int shift);
+  void PlayerFigure_MouseDown(int button);
+  void SelfTreatment();
+  void TogglePause();
+  void GameScreenSaveBtn_MouseUp();
+  void LoadBtn_MouseUp();
+  void UseStimpakKey();
+  void ReloadKey();
 
   // ===== world procedures and handlers
 
