@@ -299,6 +299,8 @@ void Form1::Load() {
   ShelfTakerFRM.SetPicture(CharFRM.Picture());
 
   PipSound2.PlaySound();
+
+  ShowTalkNode();  // TalkNode 0: the replies become empty
 }
 
 // ---- main menu
