@@ -1,0 +1,52 @@
+// The one save slot: the saved members of the game state as 460 lines of text,
+// one value per line, CR LF. Most numbers are stored with a small transform
+// (a constant added per line, a factor, or the slot index added), undone on
+// reading. Reading parses and checks the whole file before anything of the
+// running game is touched.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/game_state.h"
+
+namespace korvessa {
+
+inline constexpr std::string_view kSlotMarker = "#$@K-&OO7V^II+\\";
+inline constexpr std::string_view kOlderSlotMarker = "#$@K-&7V^II+\\";
+inline constexpr std::string_view kEmptySlotMarker = "Empty Slot";
+inline constexpr int kSlotLines = 460;
+
+// The 460 lines for the saved members of a state, without line ends.
+std::vector<std::string> SlotLines(const GameState& s);
+
+enum class SlotVerdict {
+  Ok,       // a complete current-format file: `loaded` holds it
+  Empty,    // the empty-slot marker
+  Older,    // the marker of the older format
+  Foreign,  // any other first line: not a slot of this game
+  Unfit,    // the current marker, but the rest is short, not a number or out of range
+};
+
+struct SlotRead {
+  SlotVerdict verdict = SlotVerdict::Foreign;
+  std::string marker;  // the first line as read
+  GameState loaded;    // the start state given, with every saved member from the file
+};
+
+// Parses a slot file's bytes over `start` (the members that are not saved keep
+// its values). Never throws; anything unexpected is Unfit or Foreign.
+SlotRead ParseSlot(std::string_view bytes, const GameState& start);
+
+// The saved members of `from` copied into `to`.
+void CopySavedMembers(const GameState& from, GameState& to);
+
+// A line of text as UTF-8: valid UTF-8 stays; anything else is taken as the
+// Windows Cyrillic code page, in which older saves wrote the player's name.
+std::string NameLineToUtf8(std::string_view line);
+
+// Scenes a saved game may be on.
+bool IsSceneCode(int scene);
+
+}  // namespace korvessa

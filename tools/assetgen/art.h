@@ -1,0 +1,31 @@
+// The art and sound of the default asset set, by file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/encode.h"
+
+namespace assetgen {
+
+// Each returns nothing for a name it does not draw.
+std::optional<std::vector<GifFrame>> MakeAnimation(const std::string& name);     // Gfx/<name>
+std::optional<Canvas> MakeBackground(const std::string& name);                   // Gfx/Maps/<name>
+std::optional<Canvas> MakeUiPicture(const std::string& name);                    // Gfx/Ui/<name>
+std::optional<Canvas> MakeGfxPicture(const std::string& name);                   // Gfx/<name>
+std::optional<std::vector<float>> MakeEffect(const std::string& name);           // Sound/Sfx/<name>, Gfx/HMcast
+std::optional<std::vector<float>> MakeMusic(const std::string& name);            // Sound/Music/<name>
+std::optional<std::string> MakeText(const std::string& name);                    // Gfx/HMWendA1
+
+// Shared by the pictures: a figure standing in a box of the given size, its
+// feet on the bottom edge, facing right or left.
+Canvas FigureStill(int w, int h, const struct Look& look, int facing);
+// The three desert grounds of the battle screen (also under the map's tiles).
+Canvas DesertGround(int kind, int w, int h);
+Argb GroundTone(int kind);
+// One item's picture, 1..40 (0 = the black empty cell).
+Canvas ItemPicture(int code);
+
+}  // namespace assetgen

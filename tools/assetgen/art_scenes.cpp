@@ -1,0 +1,913 @@
+// The screen backgrounds, drawn with the people and things that the town
+// screens' click areas stand on, and the movies' pictures.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "tools/assetgen/art.h"
+#include "tools/assetgen/figures.h"
+#include "tools/assetgen/text.h"
+
+namespace assetgen {
+namespace {
+
+constexpr int kW = 429, kH = 293;
+
+struct Box {
+  int x, y, w, h;
+};
+
+// --- painting helpers --------------------------------------------------------------
+
+void Sky(Canvas& c, int horizon, Argb top, Argb bottom) { c.GradientV(0, 0, c.W(), horizon, top, bottom); }
+
+void Ground(Canvas& c, int top, Argb near, Argb far, const char* seed) {
+  c.GradientV(0, top, c.W(), c.H() - top, far, near);
+  Rng rng(SeedOf(seed));
+  c.Noise(0, top, c.W(), c.H() - top, 6, rng);
+  for (int k = 0; k < 90; ++k) {
+    const int y = rng.Range(top + 2, c.H() - 1);
+    const float r = 0.6f + (y - top) / 90.f;
+    c.Ellipse(static_cast<float>(rng.Range(0, c.W())), static_cast<float>(y), r * 1.6f, r, Shade(near, 72));
+  }
+}
+
+void Mesas(Canvas& c, int base, Argb col, const char* seed) {
+  Rng rng(SeedOf(seed));
+  int x = -20;
+  while (x < c.W()) {
+    const int w = rng.Range(50, 120), h = rng.Range(12, 34);
+    c.Polygon({{static_cast<float>(x), static_cast<float>(base)}, {x + w * 0.15f, static_cast<float>(base - h)},
+               {x + w * 0.8f, static_cast<float>(base - h)}, {static_cast<float>(x + w), static_cast<float>(base)}},
+              col);
+    x += w + rng.Range(-10, 30);
+  }
+}
+
+void Sun(Canvas& c, float x, float y, float r, Argb col) {
+  c.Disc(x, y, r + 6, WithAlpha(col, 60));
+  c.Disc(x, y, r, col);
+}
+
+void Planks(Canvas& c, int x, int y, int w, int h, Argb wood, const char* seed, bool vertical = true) {
+  Rng rng(SeedOf(seed));
+  c.FillRect(x, y, w, h, wood);
+  if (vertical)
+    for (int px = x; px < x + w; px += 7) {
+      c.FillRect(px, y, 1, h, Shade(wood, 60));
+      c.FillRect(px + 1, y, 6, h, Shade(wood, rng.Range(88, 112)));
+    }
+  else
+    for (int py = y; py < y + h; py += 6) {
+      c.FillRect(x, py, w, 1, Shade(wood, 60));
+      c.FillRect(x, py + 1, w, 5, Shade(wood, rng.Range(88, 112)));
+    }
+  c.Noise(x, y, w, h, 4, rng);
+}
+
+void Shack(Canvas& c, int x, int y, int w, int h, Argb wood, const char* seed) {
+  Planks(c, x, y, w, h, wood, seed);
+  c.Polygon({{x - 6.f, static_cast<float>(y)}, {x + w / 2.f, y - 18.f}, {x + w + 6.f, static_cast<float>(y)}},
+            Shade(wood, 55));
+  c.FrameRect(x, y, w, h, Shade(wood, 45));
+}
+
+void Door(Canvas& c, Box b, Argb frame, bool open = true) {
+  c.FillRect(b.x - 2, b.y - 2, b.w + 4, b.h + 2, frame);
+  c.FillRect(b.x, b.y, b.w, b.h, open ? Rgb(18, 14, 10) : Shade(frame, 130));
+  if (!open) c.Disc(b.x + b.w - 4.f, b.y + b.h / 2.f, 1.5f, Rgb(200, 180, 90));
+}
+
+void Window(Canvas& c, int x, int y, int w, int h, Argb glass) {
+  c.FillRect(x - 1, y - 1, w + 2, h + 2, Rgb(30, 24, 18));
+  c.FillRect(x, y, w, h, glass);
+  c.FillRect(x + w / 2, y, 1, h, Rgb(30, 24, 18));
+}
+
+void Sign(Canvas& c, Box b, const char* text, Argb board, Argb ink, int size = 9) {
+  c.FillRect(b.x, b.y, b.w, b.h, Shade(board, 50));
+  c.FillRect(b.x + 1, b.y + 1, b.w - 2, b.h - 2, board);
+  TextStyle st;
+  st.size = size;
+  st.color = ink;
+  st.align = Align::Center;
+  DrawTextBox(c, b.x + 2, b.y, b.w - 4, b.h, text, st);
+}
+
+// A room seen from its doorway: back wall, floor, side walls.
+void Room(Canvas& c, Argb wall, Argb floor, int wallBottom, const char* seed) {
+  c.GradientV(0, 0, kW, wallBottom, Shade(wall, 80), wall);
+  c.GradientV(0, wallBottom, kW, kH - wallBottom, Shade(floor, 85), floor);
+  Rng rng(SeedOf(seed));
+  c.Noise(0, 0, kW, kH, 5, rng);
+  for (int x = 0; x < kW; x += 18) c.Line(x, wallBottom, x + (x - kW / 2) / 3, kH, Shade(floor, 80));
+  c.FillRect(0, wallBottom - 3, kW, 3, Shade(wall, 55));
+}
+
+void Crate(Canvas& c, int x, int y, int w, int h, Argb wood) {
+  c.FillRect(x, y, w, h, Shade(wood, 50));
+  c.FillRect(x + 1, y + 1, w - 2, h - 2, wood);
+  c.Line(x + 1, y + 1, x + w - 2, y + h - 2, Shade(wood, 65));
+  c.Line(x + w - 2, y + 1, x + 1, y + h - 2, Shade(wood, 65));
+  c.FrameRect(x + 1, y + 1, w - 2, h - 2, Shade(wood, 70));
+}
+
+void Barrel(Canvas& c, int x, int y, int w, int h, Argb col) {
+  c.FillRect(x, y, w, h, Shade(col, 50));
+  c.FillRect(x + 1, y + 1, w - 2, h - 2, col);
+  c.FillRect(x + 1, y + h / 4, w - 2, 2, Shade(col, 60));
+  c.FillRect(x + 1, y + h * 3 / 4, w - 2, 2, Shade(col, 60));
+  c.FillRect(x + 2, y + 2, 2, h - 4, Shade(col, 130));
+}
+
+void Cactus(Canvas& c, Box b) {
+  const Argb g = Rgb(70, 120, 60), d = Rgb(30, 60, 30);
+  const float cx = b.x + b.w / 2.f;
+  c.Capsule(cx, b.y + 4.f, cx, b.y + b.h - 2.f, b.w * 0.22f + 1, d);
+  c.Capsule(cx, b.y + 4.f, cx, b.y + b.h - 2.f, b.w * 0.22f, g);
+  c.Capsule(cx, b.y + b.h * 0.5f, cx - b.w * 0.4f, b.y + b.h * 0.45f, 2.5f, g);
+  c.Capsule(cx - b.w * 0.4f, b.y + b.h * 0.45f, cx - b.w * 0.4f, b.y + b.h * 0.25f, 2.5f, g);
+  c.Capsule(cx, b.y + b.h * 0.4f, cx + b.w * 0.4f, b.y + b.h * 0.38f, 2.5f, g);
+  c.Capsule(cx + b.w * 0.4f, b.y + b.h * 0.38f, cx + b.w * 0.4f, b.y + b.h * 0.15f, 2.5f, g);
+}
+
+void Campfire(Canvas& c, Box b) {
+  const float cx = b.x + b.w / 2.f, by = b.y + b.h - 3.f;
+  for (int k = 0; k < 5; ++k) c.Capsule(cx - 12 + k * 6.f, by + 1, cx + 8 - k * 4.f, by - 2, 1.6f, Rgb(80, 50, 30));
+  c.Polygon({{cx - 9, by}, {cx - 3, by - 14}, {cx, by - 7}, {cx + 4, by - 16}, {cx + 9, by}}, Rgb(230, 110, 30));
+  c.Polygon({{cx - 5, by}, {cx - 1, by - 9}, {cx + 5, by}}, Rgb(255, 220, 90));
+}
+
+void Pot(Canvas& c, Box b, bool fruit) {
+  const float cx = b.x + b.w / 2.f, cy = b.y + b.h * 0.62f;
+  c.Ellipse(cx, cy, b.w * 0.46f + 1, b.h * 0.36f + 1, Rgb(50, 26, 14));
+  c.Ellipse(cx, cy, b.w * 0.46f, b.h * 0.36f, Rgb(170, 90, 50));
+  c.FillRect(static_cast<int>(cx - b.w * 0.25f), b.y + static_cast<int>(b.h * 0.2f), static_cast<int>(b.w * 0.5f), 3,
+             Rgb(140, 70, 40));
+  if (fruit)
+    for (int k = 0; k < 3; ++k) c.Disc(cx - 6 + k * 6.f, b.y + b.h * 0.2f, 3.5f, k == 1 ? Rgb(130, 60, 140) : Rgb(200, 140, 40));
+}
+
+void Shelf(Canvas& c, Box b, Argb wood, const char* seed) {
+  Rng rng(SeedOf(seed));
+  c.FillRect(b.x, b.y, b.w, b.h, Shade(wood, 45));
+  c.FillRect(b.x + 2, b.y + 2, b.w - 4, b.h - 4, Shade(wood, 70));
+  for (int y = b.y + b.h / 3; y < b.y + b.h; y += b.h / 3) {
+    c.FillRect(b.x + 1, y - 2, b.w - 2, 3, wood);
+    for (int x = b.x + 4; x < b.x + b.w - 6; x += rng.Range(6, 11))
+      c.FillRect(x, y - 2 - rng.Range(4, 8), rng.Range(3, 6), 0 + rng.Range(4, 8),
+                 Rgb(rng.Range(80, 200), rng.Range(60, 160), rng.Range(40, 120)));
+  }
+}
+
+void Counter(Canvas& c, int x, int y, int w, int h, Argb wood) {
+  Planks(c, x, y + 4, w, h - 4, wood, "counter", false);
+  c.FillRect(x - 3, y, w + 6, 5, Shade(wood, 130));
+  c.FillRect(x - 3, y + 4, w + 6, 1, Shade(wood, 50));
+}
+
+void Table(Canvas& c, float cx, float top, float w, Argb wood) {
+  c.Ellipse(cx, top, w / 2, w / 7, Shade(wood, 50));
+  c.Ellipse(cx, top - 1, w / 2 - 1, w / 7 - 1, wood);
+  c.FillRect(static_cast<int>(cx - 2), static_cast<int>(top), 4, static_cast<int>(w / 3), Shade(wood, 60));
+}
+
+void Bottles(Canvas& c, int x, int y, int n) {
+  for (int k = 0; k < n; ++k) {
+    const Argb g = k % 3 == 0 ? Rgb(60, 120, 60) : k % 3 == 1 ? Rgb(130, 80, 40) : Rgb(150, 150, 160);
+    c.FillRect(x + k * 7, y, 5, 11, g);
+    c.FillRect(x + k * 7 + 1, y - 4, 3, 4, g);
+  }
+}
+
+void Lamp(Canvas& c, int x, int y) {
+  c.Line(x, 0, x, y, Rgb(40, 36, 30));
+  c.Disc(static_cast<float>(x), static_cast<float>(y + 3), 9, Rgb(255, 220, 140, 50));
+  c.Disc(static_cast<float>(x), static_cast<float>(y + 3), 3.5f, Rgb(255, 230, 160));
+}
+
+void Skulls(Canvas& c, Box b) {
+  const Argb wood = Rgb(100, 70, 40), bone = Rgb(226, 218, 196);
+  c.Capsule(b.x + 2.f, b.y + 2.f, b.x + 2.f, b.y + b.h - 1.f, 1.4f, wood);
+  c.Capsule(b.x + b.w - 2.f, b.y + 2.f, b.x + b.w - 2.f, b.y + b.h - 1.f, 1.4f, wood);
+  for (int k = 0; k < 4; ++k) {
+    const float y = b.y + 8.f + k * (b.h - 12) / 4.f;
+    c.Capsule(b.x + 1.f, y - 4, b.x + b.w - 1.f, y - 4, 0.8f, wood);
+    c.Disc(b.x + b.w / 2.f, y, 4.f, bone);
+    c.Set(b.x + b.w / 2 - 2, static_cast<int>(y), Rgb(30, 20, 10));
+    c.Set(b.x + b.w / 2 + 1, static_cast<int>(y), Rgb(30, 20, 10));
+  }
+}
+
+void Terminal(Canvas& c, Box b) {
+  c.FillRect(b.x, b.y + b.h / 4, b.w, b.h * 3 / 4, Rgb(20, 22, 24));
+  c.FillRect(b.x + 1, b.y + b.h / 4 + 1, b.w - 2, b.h * 3 / 4 - 2, Rgb(96, 100, 104));
+  c.FillRect(b.x + 5, b.y, b.w - 10, b.h / 2, Rgb(20, 22, 24));
+  c.FillRect(b.x + 7, b.y + 2, b.w - 14, b.h / 2 - 4, Rgb(30, 90, 50));
+  for (int y = b.y + 4; y < b.y + b.h / 2 - 3; y += 3) c.FillRect(b.x + 9, y, (b.w - 20) * ((y % 7) + 3) / 10, 1, Rgb(120, 240, 140));
+  for (int k = 0; k < 5; ++k) c.FillRect(b.x + 4 + k * (b.w - 8) / 5, b.y + b.h * 3 / 4, 3, 3, k % 2 ? Rgb(230, 60, 40) : Rgb(60, 200, 80));
+}
+
+// A figure stood in a click area: as tall as the area, feet on its bottom.
+void Person(Canvas& c, Box b, Look look, int facing, Held held = Held::None) {
+  look.held = held;
+  Look unit = look;
+  unit.scale = 1.f;
+  look.scale = b.h / BodyHeight(unit) * 0.97f;
+  Pose p = held == Held::None ? StandPose(look, b.x + b.w / 2.f, b.y + b.h - 1.f) : HoldPose(look, b.x + b.w / 2.f, b.y + b.h - 1.f);
+  DrawFigure(c, look, p, facing);
+}
+
+// A body lying along a click area.
+void Body(Canvas& c, Box b, Look look, int facing, bool blood) {
+  look.scale = b.w / 48.f;
+  Canvas tmp(b.w + 60, b.h + 40);
+  Pose p = LyingPose(look, tmp.W() / 2.f, tmp.H() - 4.f);
+  DrawFigure(tmp, look, p, facing);
+  int lo = tmp.W(), hi = -1, top = tmp.H(), bottom = -1;
+  for (int y = 0; y < tmp.H(); ++y)
+    for (int x = 0; x < tmp.W(); ++x)
+      if (A(tmp.Get(x, y))) lo = std::min(lo, x), hi = std::max(hi, x), top = std::min(top, y), bottom = std::max(bottom, y);
+  if (hi < lo) return;
+  const int dx = b.x + (b.w - (hi - lo + 1)) / 2 - lo, dy = b.y + b.h - 1 - bottom;
+  if (blood) c.Ellipse(b.x + b.w / 2.f, b.y + b.h - 3.f, b.w * 0.5f, 4.f, Rgb(110, 20, 14, 200));
+  c.Draw(tmp, dx, dy);
+}
+
+// The place's name in large type on a dark plate.
+void Caption(Canvas& c, const std::string& text, int cx, int top, Align align = Align::Center) {
+  const int size = 16;
+  const int tw = TextWidth(text, size, true), th = TextHeight(size, true);
+  int left = align == Align::Center ? cx - tw / 2 : align == Align::Left ? cx : cx - tw;
+  left = std::clamp(left, 4, c.W() - tw - 4);
+  c.FillRect(left - 6, top, tw + 12, th + 4, Rgb(0, 0, 0, 150));
+  c.FrameRect(left - 6, top, tw + 12, th + 4, Rgb(230, 200, 120, 160));
+  TextStyle st;
+  st.size = size;
+  st.color = Rgb(250, 232, 170);
+  st.shadow = Rgb(0, 0, 0);
+  DrawText(c, left, top + 2, text, st);
+}
+void TownCaption(Canvas& c, const std::string& text) { Caption(c, text, kW / 2, 266); }
+void FightCaption(Canvas& c, const std::string& text) { Caption(c, text, 8, 6, Align::Left); }
+
+Look Townsman(Argb shirt, Argb pants, Gear gear = Gear::None, Argb gearCol = Rgb(90, 80, 60)) {
+  Look l;
+  l.shirt = shirt;
+  l.pants = pants;
+  l.headGear = gear;
+  l.gear = gearCol;
+  return l;
+}
+
+Look Woman(Argb dress, Argb hair, bool robe = true) {
+  Look l;
+  l.female = true;
+  l.robe = robe;
+  l.shirt = dress;
+  l.pants = Shade(dress, 70);
+  l.hair = hair;
+  l.headGear = Gear::LongHair;
+  l.skin = Rgb(228, 186, 152);
+  return l;
+}
+
+Look Ranger() {
+  Look l;
+  l.shirt = Rgb(96, 104, 64);
+  l.pants = Rgb(72, 78, 52);
+  l.headGear = Gear::Helmet;
+  l.gear = Rgb(78, 86, 58);
+  return l;
+}
+
+Look Slaver() {
+  Look l;
+  l.shirt = Rgb(118, 74, 40);
+  l.pants = Rgb(74, 52, 36);
+  l.hair = l.skin;
+  return l;
+}
+
+// --- the screens -----------------------------------------------------------------------
+
+Canvas KlamathStreet() {
+  Canvas c(kW, kH);
+  Sky(c, 120, Rgb(120, 160, 196), Rgb(224, 206, 170));
+  Sun(c, 200, 34, 12, Rgb(255, 246, 210));
+  Mesas(c, 120, Rgb(170, 130, 100), "k1m");
+  Ground(c, 120, Rgb(196, 160, 106), Rgb(214, 184, 134), "k1g");
+  // The bar, top left, its door the way in (exit area 0, 0, 113 x 57).
+  Shack(c, 0, 20, 118, 100, Rgb(124, 88, 56), "k1bar");
+  Door(c, {44, 64, 26, 56}, Rgb(70, 46, 28));
+  Sign(c, {6, 26, 104, 18}, "Золотой Гекко", Rgb(60, 40, 24), Rgb(250, 210, 90), 10);
+  // The Buckners' house at the right with its sign and its door (384, 88).
+  Shack(c, 296, 60, 133, 130, Rgb(150, 112, 76), "k1house");
+  Window(c, 318, 110, 22, 18, Rgb(90, 120, 140));
+  Door(c, {384, 88, 25, 73}, Rgb(90, 60, 36));
+  c.Capsule(331, 22, 331, 60, 1.5f, Rgb(60, 40, 24));
+  Sign(c, {304, 28, 57, 40}, "Дом Бакнеров", Rgb(210, 190, 150), Rgb(60, 30, 20), 9);
+  // A broken fire installation from before the war (232, 40, 17 x 41).
+  c.FillRect(236, 50, 9, 31, Rgb(40, 20, 16));
+  c.FillRect(237, 51, 7, 29, Rgb(176, 40, 32));
+  c.Disc(240.5f, 48, 5, Rgb(150, 30, 24));
+  c.FillRect(232, 60, 17, 4, Rgb(150, 30, 24));
+  c.Line(244, 68, 248, 74, Rgb(120, 110, 100));
+  // A pot of fruit (32, 240).
+  Pot(c, {32, 240, 33, 33}, true);
+  // The road out of town, bottom right.
+  c.Polygon({{330, 293}, {429, 293}, {429, 230}, {380, 226}}, Rgb(170, 136, 94));
+  for (int k = 0; k < 5; ++k) c.Capsule(340.f + k * 18, 290.f - k * 12, 350.f + k * 18, 288.f - k * 12, 1.f, Rgb(140, 110, 76));
+  Barrel(c, 130, 150, 16, 22, Rgb(110, 80, 50));
+  Crate(c, 96, 156, 24, 18, Rgb(150, 110, 70));
+  TownCaption(c, "Кламат");
+  return c;
+}
+
+Canvas KlamathBar() {
+  Canvas c(kW, kH);
+  Room(c, Rgb(120, 86, 56), Rgb(100, 72, 46), 130, "k3");
+  Planks(c, 0, 0, kW, 130, Rgb(116, 82, 52), "k3wall");
+  Lamp(c, 120, 30);
+  Lamp(c, 300, 26);
+  // The bar counter with bottles behind it, the manager at its end (328, 88).
+  Shelf(c, {250, 26, 150, 56}, Rgb(110, 74, 44), "k3shelf");
+  Bottles(c, 262, 60, 8);
+  Counter(c, 240, 124, 189, 40, Rgb(130, 90, 56));
+  Person(c, {328, 88, 33, 49}, Townsman(Rgb(190, 180, 160), Rgb(70, 60, 50)), -1);
+  // The guests.
+  Table(c, 130, 160, 60, Rgb(120, 84, 50));
+  Table(c, 200, 170, 50, Rgb(120, 84, 50));
+  Person(c, {104, 112, 25, 57}, Townsman(Rgb(120, 110, 80), Rgb(80, 70, 55), Gear::Hat, Rgb(110, 90, 60)), 1);
+  Person(c, {192, 128, 25, 41}, Woman(Rgb(150, 90, 110), Rgb(160, 150, 140)), -1);
+  Person(c, {72, 184, 33, 33}, Townsman(Rgb(90, 60, 40), Rgb(60, 50, 40)), 1);
+  // The way out to the street (320, 240).
+  c.FillRect(330, 246, 96, 47, Rgb(220, 196, 150));
+  c.FrameRect(330, 246, 96, 47, Rgb(60, 40, 24), 3);
+  TownCaption(c, "Бар 'Золотой Гекко'");
+  return c;
+}
+
+Canvas BucknerHouse() {
+  Canvas c(kW, kH);
+  Room(c, Rgb(150, 120, 90), Rgb(110, 84, 60), 120, "k2");
+  Planks(c, 0, 0, kW, 120, Rgb(140, 110, 80), "k2wall", false);
+  Window(c, 200, 30, 40, 32, Rgb(140, 170, 190));
+  Shelf(c, {330, 20, 80, 70}, Rgb(110, 76, 48), "k2shelf");
+  Lamp(c, 150, 20);
+  Table(c, 150, 190, 70, Rgb(120, 86, 56));
+  Counter(c, 240, 150, 110, 30, Rgb(130, 94, 60));
+  Person(c, {264, 112, 25, 65}, Woman(Rgb(90, 120, 160), Rgb(60, 40, 30)), -1);
+  Person(c, {136, 184, 25, 41}, Townsman(Rgb(120, 130, 90), Rgb(80, 70, 50), Gear::Cap, Rgb(90, 100, 70)), 1);
+  Look bob = Townsman(Rgb(170, 150, 120), Rgb(90, 80, 60));
+  bob.bulky = true;
+  Person(c, {48, 160, 17, 33}, bob, 1);
+  Person(c, {112, 160, 9, 57}, Woman(Rgb(110, 90, 80), Rgb(190, 190, 190)), 1);
+  // The door back to the street (0, 208).
+  Door(c, {4, 212, 34, 81}, Rgb(90, 60, 36));
+  TownCaption(c, "Дом Бакнеров");
+  return c;
+}
+
+Canvas DenStreet(bool ambush) {
+  Canvas c(kW, kH);
+  Sky(c, 110, ambush ? Rgb(60, 30, 40) : Rgb(150, 150, 160), ambush ? Rgb(150, 70, 50) : Rgb(200, 180, 150));
+  Ground(c, 110, Rgb(130, 112, 90), Rgb(150, 134, 110), "d1g");
+  // Ruined brick buildings along the street.
+  Planks(c, 60, 20, 170, 100, Rgb(120, 70, 56), "d1bricks", false);
+  for (int k = 0; k < 4; ++k) Window(c, 76 + k * 38, 40, 18, 22, Rgb(40, 40, 46));
+  // The way to the map, top left (0, 0, 113 x 65): the open desert between ruins.
+  c.Polygon({{0, 0}, {60, 0}, {60, 110}, {0, 110}}, Rgb(180, 150, 110));
+  c.Polygon({{0, 60}, {40, 50}, {60, 62}, {60, 110}, {0, 110}}, Rgb(160, 130, 96));
+  // The casino at the right, its doors the exit (392, 64).
+  Planks(c, 330, 10, 99, 150, Rgb(90, 40, 50), "d1casino", false);
+  Sign(c, {336, 16, 86, 22}, "КАЗИНО", Rgb(40, 10, 16), Rgb(255, 80, 90), 12);
+  Door(c, {392, 64, 37, 73}, Rgb(160, 130, 40));
+  // Tubby's shop, bottom left (0, 224).
+  Planks(c, 0, 170, 80, 123, Rgb(100, 90, 70), "d1shop");
+  Sign(c, {4, 176, 72, 16}, "Лавка Табби", Rgb(50, 40, 30), Rgb(230, 210, 150), 8);
+  Door(c, {2, 224, 38, 69}, Rgb(70, 56, 40));
+  // A broken paper-vending machine (264, 32).
+  c.FillRect(270, 32, 38, 49, Rgb(30, 40, 60));
+  c.FillRect(272, 34, 34, 45, Rgb(60, 90, 140));
+  c.FillRect(276, 40, 26, 14, Rgb(180, 190, 200));
+  c.Line(276, 40, 302, 54, Rgb(40, 40, 40));
+  Sign(c, {275, 58, 28, 10}, "ГАЗЕТЫ", Rgb(200, 190, 120), Rgb(40, 30, 20), 6);
+  // Julius, a small boy (360, 96), and the junkie healer (16, 80).
+  Person(c, {360, 112, 9, 25}, Townsman(Rgb(170, 60, 40), Rgb(70, 70, 90)), -1);
+  Person(c, {16, 80, 17, 45}, Townsman(Rgb(90, 100, 70), Rgb(60, 60, 50)), 1);
+  Barrel(c, 240, 150, 16, 24, Rgb(90, 90, 96));
+  Crate(c, 200, 160, 26, 20, Rgb(120, 96, 60));
+  if (ambush) {
+    // The ambush: men with knives and guns out of the casino.
+    const Look thug = Townsman(Rgb(60, 56, 50), Rgb(40, 36, 34), Gear::Bandana, Rgb(150, 30, 30));
+    for (int k = 0; k < 6; ++k)
+      Person(c, {300 + (k % 3) * 36 - (k / 3) * 20, 120 + (k / 3) * 40, 22, 60}, thug, -1, k % 2 ? Held::Smg : Held::Pistol);
+    c.FillRect(0, 0, kW, kH, Rgb(120, 0, 0, 50));
+    TownCaption(c, "Ден - засада");
+  } else {
+    TownCaption(c, "Ден");
+  }
+  return c;
+}
+
+Canvas TubbyShop() {
+  Canvas c(kW, kH);
+  Room(c, Rgb(110, 100, 80), Rgb(90, 80, 64), 130, "d2");
+  Shelf(c, {10, 20, 140, 90}, Rgb(100, 80, 56), "d2shelf1");
+  Shelf(c, {250, 10, 160, 80}, Rgb(100, 80, 56), "d2shelf2");
+  Lamp(c, 200, 12);
+  // Tubby (32, 56) behind his counter, his friends (187, 64) and (152, 16),
+  // and the table of goods (232, 104).
+  Person(c, {32, 56, 17, 49}, Townsman(Rgb(150, 130, 100), Rgb(80, 70, 60)), 1);
+  Counter(c, 10, 100, 100, 26, Rgb(120, 96, 64));
+  Person(c, {187, 64, 17, 57}, Townsman(Rgb(190, 50, 40), Rgb(60, 60, 70)), -1);
+  Look fat = Townsman(Rgb(160, 150, 130), Rgb(80, 70, 60));
+  fat.bulky = true;
+  Person(c, {152, 16, 25, 41}, fat, 1);
+  c.FillRect(232, 118, 57, 20, Rgb(70, 50, 30));
+  c.FillRect(234, 116, 53, 4, Rgb(140, 104, 64));
+  Rng rng(SeedOf("d2goods"));
+  for (int k = 0; k < 6; ++k)
+    c.FillRect(236 + k * 8, 108 + rng.Range(0, 4), 6, 8 - rng.Range(0, 3), Rgb(rng.Range(90, 200), rng.Range(80, 180), rng.Range(60, 160)));
+  // The door out (312, 184).
+  Door(c, {314, 186, 38, 63}, Rgb(70, 56, 40));
+  TownCaption(c, "Лавка Табби");
+  return c;
+}
+
+Canvas CasinoHall() {
+  Canvas c(kW, kH);
+  Room(c, Rgb(90, 30, 40), Rgb(60, 20, 26), 120, "d3");
+  for (int x = 0; x < kW; x += 30) c.FillRect(x, 0, 12, 120, Rgb(110, 40, 50));
+  Lamp(c, 110, 28);
+  Lamp(c, 240, 24);
+  // The roulette table and its croupier (88, 128); the players.
+  c.Ellipse(130, 170, 60, 18, Rgb(30, 60, 30));
+  c.Ellipse(130, 168, 57, 16, Rgb(40, 110, 50));
+  c.Disc(120, 166, 9, Rgb(90, 50, 30));
+  c.Disc(120, 166, 6, Rgb(180, 30, 30));
+  c.Disc(120, 166, 2, Rgb(230, 220, 120));
+  Person(c, {88, 128, 17, 33}, Townsman(Rgb(230, 230, 230), Rgb(30, 30, 30)), 1);
+  Person(c, {200, 136, 17, 57}, Townsman(Rgb(110, 110, 150), Rgb(50, 50, 60)), -1);
+  Person(c, {184, 200, 17, 49}, Townsman(Rgb(140, 120, 90), Rgb(70, 60, 50), Gear::Hat, Rgb(60, 50, 40)), -1);
+  Person(c, {40, 160, 17, 25}, Townsman(Rgb(200, 40, 40), Rgb(60, 60, 70)), 1);
+  // The doors: back to the street (0, 208) and on to the bar (392, 0).
+  Door(c, {2, 210, 38, 83}, Rgb(160, 130, 40));
+  c.FillRect(394, 0, 35, 217, Rgb(40, 10, 14));
+  c.FrameRect(394, 0, 35, 217, Rgb(160, 130, 40), 2);
+  Sign(c, {396, 96, 31, 14}, "БАР", Rgb(40, 10, 14), Rgb(255, 200, 100), 7);
+  TownCaption(c, "Казино - игровой зал");
+  return c;
+}
+
+Canvas CasinoBar() {
+  Canvas c(kW, kH);
+  Room(c, Rgb(80, 34, 40), Rgb(56, 24, 28), 120, "d4");
+  Shelf(c, {260, 20, 150, 70}, Rgb(80, 50, 36), "d4shelf");
+  Bottles(c, 270, 58, 9);
+  Lamp(c, 330, 14);
+  Counter(c, 250, 166, 179, 40, Rgb(110, 60, 40));
+  // Becky (288, 136), Liein with her beer (240, 192), Hayson (144, 200).
+  Person(c, {288, 136, 17, 33}, Woman(Rgb(200, 180, 60), Rgb(150, 40, 30)), -1);
+  Person(c, {240, 192, 17, 57}, Woman(Rgb(70, 130, 150), Rgb(220, 190, 100), false), -1, Held::Bottle);
+  Person(c, {144, 200, 17, 49}, Townsman(Rgb(100, 100, 90), Rgb(60, 60, 54), Gear::Cap, Rgb(40, 40, 40)), 1);
+  // The back room's door (224, 72) and the way back to the hall (0, 128).
+  Door(c, {226, 74, 29, 71}, Rgb(90, 60, 40), false);
+  c.FillRect(0, 128, 25, 165, Rgb(30, 8, 10));
+  c.FrameRect(0, 128, 25, 165, Rgb(160, 130, 40), 2);
+  TownCaption(c, "Казино - бар");
+  return c;
+}
+
+Canvas DarkRoom() {
+  Canvas c(kW, kH);
+  Room(c, Rgb(40, 36, 34), Rgb(30, 28, 26), 130, "d5");
+  // Light from the door back to the bar (72, 80).
+  c.Polygon({{72, 80}, {185, 80}, {260, 293}, {20, 293}}, Rgb(220, 180, 120, 40));
+  c.FillRect(72, 80, 113, 65, Rgb(200, 160, 110));
+  c.FrameRect(72, 80, 113, 65, Rgb(50, 36, 24), 3);
+  // The broken still (208, 104) and the boxes (256, 224) and (296, 176).
+  c.FillRect(212, 120, 26, 50, Rgb(50, 40, 30));
+  c.Ellipse(225, 130, 14, 16, Rgb(140, 100, 60));
+  c.Ellipse(225, 126, 10, 8, Rgb(170, 130, 80));
+  c.Capsule(225, 110, 240, 104, 2, Rgb(150, 120, 80));
+  c.Capsule(240, 104, 240, 150, 1.5f, Rgb(150, 120, 80));
+  Crate(c, 258, 226, 46, 22, Rgb(110, 90, 60));
+  Crate(c, 298, 180, 30, 36, Rgb(90, 76, 52));
+  Crate(c, 328, 186, 32, 30, Rgb(100, 80, 56));
+  c.FillRect(0, 0, kW, kH, Rgb(0, 0, 0, 60));
+  TownCaption(c, "Задняя комната");
+  return c;
+}
+
+Canvas Outpost() {
+  Canvas c(kW, kH);
+  Room(c, Rgb(110, 112, 100), Rgb(86, 86, 76), 130, "rb");
+  for (int x = 0; x < kW; x += 40) c.FillRect(x, 0, 2, 130, Rgb(80, 82, 74));
+  Sign(c, {150, 14, 120, 20}, "АВАНПОСТ", Rgb(50, 60, 90), Rgb(230, 230, 240), 11);
+  // Korgan's locker (248, 40), the own shelf (344, 112), the computer
+  // (152, 88) and the service shelf (80, 80).
+  c.FillRect(248, 40, 25, 81, Rgb(30, 34, 30));
+  c.FillRect(250, 42, 21, 77, Rgb(90, 110, 90));
+  for (int y = 48; y < 60; y += 3) c.FillRect(254, y, 13, 1, Rgb(50, 60, 50));
+  c.FillRect(266, 80, 3, 6, Rgb(200, 190, 120));
+  Shelf(c, {344, 112, 41, 57}, Rgb(110, 90, 60), "rbown");
+  Terminal(c, {152, 88, 73, 33});
+  c.FillRect(150, 121, 77, 24, Rgb(70, 60, 44));
+  Shelf(c, {80, 80, 49, 73}, Rgb(100, 84, 56), "rbservice");
+  // The door out to the desert (368, 216).
+  c.FillRect(368, 216, 61, 77, Rgb(210, 180, 130));
+  c.FrameRect(368, 216, 61, 77, Rgb(50, 50, 46), 4);
+  // A banner of the patrol.
+  c.FillRect(20, 20, 40, 50, Rgb(60, 90, 160));
+  c.Polygon({{40, 30}, {52, 50}, {28, 50}}, Rgb(230, 210, 120));
+  TownCaption(c, "Аванпост рейнджеров");
+  return c;
+}
+
+Canvas SlaverPostAfter(bool won) {
+  Canvas c(kW, kH);
+  // A high horizon: the fallen lie all over the yard, up to its far edge.
+  Sky(c, 34, won ? Rgb(150, 170, 190) : Rgb(110, 90, 90), won ? Rgb(220, 200, 160) : Rgb(180, 130, 100));
+  Mesas(c, 34, Rgb(150, 110, 90), "sbm");
+  Ground(c, 34, Rgb(170, 136, 96), Rgb(190, 160, 120), won ? "sbsd" : "sbrd");
+  // The post: a shack, a cage, burnt timbers.
+  Shack(c, 30, 60, 110, 70, Rgb(110, 80, 50), "sbshack");
+  for (int k = 0; k < 6; ++k) c.FillRect(150 + k * 8, 80, 2, 50, Rgb(60, 50, 40));
+  c.FillRect(150, 80, 42, 2, Rgb(60, 50, 40));
+  for (int k = 0; k < 6; ++k) c.Disc(80.f + k * 4, 46.f - k * 6, 6.f + k, Rgb(70, 66, 64, 140));
+  // The fallen: rangers after the lost raid, slavers after the won one.
+  const Box lost[4] = {{256, 40, 65, 33}, {272, 144, 73, 33}, {166, 176, 73, 33}, {96, 144, 49, 33}};
+  const Box winners[4] = {{296, 96, 65, 33}, {240, 174, 57, 33}, {192, 216, 41, 33}, {120, 176, 49, 33}};
+  for (int k = 0; k < 4; ++k) Body(c, won ? winners[k] : lost[k], won ? Slaver() : Ranger(), k % 2 ? 1 : -1, true);
+  // The way back to the map (368, 216).
+  c.Polygon({{368, 293}, {429, 293}, {429, 216}, {400, 216}}, Rgb(160, 128, 90));
+  TownCaption(c, won ? "Торговая точка: победа рейнджеров" : "Торговая точка: отряд пал");
+  return c;
+}
+
+Canvas SlaverCamp() {
+  Canvas c(kW, kH);
+  Sky(c, 100, Rgb(170, 120, 90), Rgb(230, 180, 120));
+  Sun(c, 360, 70, 16, Rgb(255, 210, 140));
+  Mesas(c, 100, Rgb(150, 100, 80), "zc2m");
+  Ground(c, 100, Rgb(178, 140, 96), Rgb(196, 160, 116), "zc2g");
+  // Tents; the chief's tent is the way on (144, 128).
+  c.Polygon({{230, 110}, {290, 40}, {350, 110}}, Rgb(140, 100, 60));
+  c.Polygon({{20, 100}, {60, 50}, {100, 100}}, Rgb(120, 90, 56));
+  c.Polygon({{110, 201}, {160, 96}, {210, 201}}, Rgb(160, 60, 40));
+  c.Polygon({{114, 201}, {160, 104}, {206, 201}}, Rgb(180, 76, 50));
+  c.Polygon({{144, 201}, {160, 128}, {177, 201}}, Rgb(30, 16, 10));
+  Sign(c, {124, 204, 72, 12}, "Палатка главаря", Rgb(60, 30, 20), Rgb(240, 200, 120), 7);
+  // A clay pot (272, 224), the campfire (136, 232), skulls on a frame
+  // (80, 112), a cactus (384, 96).
+  Pot(c, {272, 224, 17, 17}, false);
+  Campfire(c, {136, 232, 33, 17});
+  Skulls(c, {80, 112, 17, 81});
+  Cactus(c, {384, 96, 25, 89});
+  TownCaption(c, "Лагерь работорговцев");
+  return c;
+}
+
+Canvas ChiefTent() {
+  Canvas c(kW, kH);
+  Room(c, Rgb(150, 70, 44), Rgb(110, 80, 56), 130, "zc");
+  for (int x = 0; x < kW; x += 26) c.Line(x, 0, kW / 2, -40, Rgb(120, 50, 30));
+  for (int x = 0; x < kW; x += 26) c.FillRect(x, 0, 3, 130, Rgb(130, 56, 36));
+  // Rugs, a chest, the robot's terminal (184, 48) and the shelf (232, 80).
+  c.Ellipse(214, 220, 130, 40, Rgb(120, 40, 30));
+  c.Ellipse(214, 220, 120, 34, Rgb(150, 110, 50));
+  Terminal(c, {184, 48, 49, 65});
+  Shelf(c, {232, 80, 49, 41}, Rgb(110, 80, 50), "zcshelf");
+  Crate(c, 320, 150, 40, 30, Rgb(120, 84, 50));
+  // The passage to the compound (0, 152).
+  c.FillRect(0, 152, 33, 141, Rgb(30, 14, 10));
+  c.FrameRect(0, 152, 33, 141, Rgb(90, 40, 24), 2);
+  TownCaption(c, "Палатка главаря");
+  return c;
+}
+
+// Battle screens: open ground for the figures, the scene behind them.
+Canvas Outdoor(const char* seed, int groundKind, Argb skyTop, Argb skyBottom, int horizon) {
+  Canvas c(kW, kH);
+  Canvas g = DesertGround(groundKind, kW, kH);
+  c.Draw(g, 0, 0);
+  Sky(c, horizon, skyTop, skyBottom);
+  Mesas(c, horizon, Shade(GroundTone(groundKind), 70), seed);
+  return c;
+}
+
+Canvas ArroyoGate() {
+  Canvas c = Outdoor("ar1", 1, Rgb(140, 160, 190), Rgb(220, 200, 160), 60);
+  // The palisade with its gate at the top, the way in (104, 0, 145 x 33).
+  for (int x = 0; x < kW; x += 9) c.Polygon({{x + 0.f, 60}, {x + 4.5f, 44}, {x + 9.f, 60}, {x + 9.f, 100}, {x + 0.f, 100}}, Rgb(110, 76, 44));
+  c.FillRect(0, 60, kW, 2, Rgb(70, 46, 26));
+  c.FillRect(180, 36, 80, 64, Rgb(40, 26, 14));
+  c.FillRect(184, 40, 72, 60, Rgb(90, 60, 34));
+  c.FillRect(218, 40, 4, 60, Rgb(40, 26, 14));
+  Sign(c, {190, 16, 60, 16}, "АРРОЙО", Rgb(50, 30, 16), Rgb(240, 210, 140), 9);
+  FightCaption(c, "Арройо - ворота");
+  return c;
+}
+
+Canvas ArroyoTurrets() {
+  // The same ground as the robot's yard: both fights draw ArGround2 behind the figures.
+  Canvas c = Outdoor("ar2", 2, Rgb(130, 140, 160), Rgb(210, 190, 150), 50);
+  // A wall of sandbags with the two turrets' nests.
+  for (int k = 0; k < 22; ++k) {
+    c.Ellipse(12.f + k * 20, 118, 12, 7, Rgb(60, 50, 36));
+    c.Ellipse(12.f + k * 20, 118, 11, 6, Rgb(156, 136, 96));
+  }
+  for (int k = 0; k < 2; ++k) {
+    const float x = k == 0 ? 256 : 336, y = k == 0 ? 128 : 152;
+    c.Ellipse(x, y, 30, 10, Rgb(60, 50, 36));
+    c.Ellipse(x, y, 28, 8, Rgb(140, 120, 86));
+  }
+  c.FillRect(330, 20, 60, 30, Rgb(90, 90, 84));
+  FightCaption(c, "Арройо - пулеметные туррели");
+  return c;
+}
+
+Canvas ArroyoRobot() {
+  Canvas c = Outdoor("ar3", 2, Rgb(90, 90, 100), Rgb(170, 160, 140), 70);
+  // The compound: concrete walls and a steel door.
+  c.FillRect(180, 0, 249, 100, Rgb(110, 110, 104));
+  for (int y = 10; y < 100; y += 16) c.FillRect(180, y, 249, 1, Rgb(80, 80, 76));
+  c.FillRect(300, 20, 70, 80, Rgb(60, 64, 70));
+  c.FrameRect(300, 20, 70, 80, Rgb(30, 30, 34), 3);
+  c.FillRect(300, 58, 70, 4, Rgb(200, 170, 40));
+  Sign(c, {236, 40, 56, 24}, "ОХРАНЯЕМАЯ ЗОНА", Rgb(200, 170, 40), Rgb(30, 20, 10), 7);
+  FightCaption(c, "Арройо - охранный бот");
+  return c;
+}
+
+Canvas ArroyoGroundTile(int kind) {
+  // Drawn behind the figures: the very ground of the Arroyo screens, so that
+  // any part of it matches the screen behind a figure.
+  Canvas c = DesertGround(kind == 1 ? 1 : 2, kW, kH);
+  TextStyle st;
+  st.size = 8;
+  st.color = Rgb(60, 50, 40);
+  st.align = Align::Right;
+  DrawText(c, kW - 4, kH - 14, kind == 1 ? "ArGround1" : "ArGround2", st);
+  return c;
+}
+
+Canvas TradingPost(bool ruins) {
+  Canvas c = Outdoor(ruins ? "sa1" : "SA", 0, Rgb(150, 170, 190), Rgb(226, 206, 166), 70);
+  if (ruins) {
+    for (int k = 0; k < 8; ++k) c.Capsule(60.f + k * 14, 96.f - (k % 3) * 10, 70.f + k * 12, 118.f, 2.f, Rgb(40, 30, 24));
+    c.Ellipse(120, 118, 80, 10, Rgb(50, 44, 40));
+    for (int k = 0; k < 5; ++k) c.Disc(110.f + k * 6, 70.f - k * 9, 6.f + k * 2, Rgb(90, 86, 84, 120));
+    FightCaption(c, "Руины торговой точки");
+  } else {
+    Shack(c, 40, 60, 120, 60, Rgb(120, 86, 54), "sashack");
+    Door(c, {90, 84, 20, 36}, Rgb(70, 50, 30));
+    Sign(c, {50, 66, 100, 14}, "ТОРГОВЛЯ", Rgb(60, 40, 24), Rgb(230, 200, 120), 8);
+    for (int k = 0; k < 6; ++k) c.FillRect(176 + k * 8, 64, 2, 50, Rgb(60, 50, 40));
+    c.FillRect(176, 64, 42, 2, Rgb(60, 50, 40));
+    Barrel(c, 22, 96, 14, 22, Rgb(110, 80, 50));
+    FightCaption(c, "Торговая точка работорговцев");
+  }
+  return c;
+}
+
+Canvas IntroBase() {
+  Canvas c(kW, kH);
+  Sky(c, 150, Rgb(110, 150, 200), Rgb(230, 214, 180));
+  Sun(c, 330, 40, 14, Rgb(255, 248, 220));
+  Mesas(c, 150, Rgb(170, 140, 110), "i1m");
+  Ground(c, 150, Rgb(190, 156, 104), Rgb(210, 180, 130), "i1g");
+  // Barracks and a flag.
+  Planks(c, 230, 80, 180, 70, Rgb(120, 120, 110), "i1barracks", false);
+  for (int k = 0; k < 4; ++k) Window(c, 244 + k * 42, 98, 18, 14, Rgb(80, 100, 120));
+  c.Line(210, 20, 210, 150, Rgb(50, 50, 50));
+  c.FillRect(211, 20, 34, 22, Rgb(60, 90, 160));
+  c.Polygon({{228, 24}, {236, 38}, {220, 38}}, Rgb(230, 210, 120));
+  Caption(c, "База рейнджеров", 8, 266, Align::Left);
+  return c;
+}
+
+Canvas IntroCamp() {
+  Canvas c(kW, kH);
+  Sky(c, 140, Rgb(8, 10, 30), Rgb(50, 40, 60));
+  Rng rng(SeedOf("i2stars"));
+  for (int k = 0; k < 90; ++k) c.Set(rng.Range(0, kW - 1), rng.Range(0, 120), Rgb(220, 220, 240));
+  c.Disc(360, 40, 12, Rgb(230, 230, 210));
+  Mesas(c, 140, Rgb(40, 30, 40), "i2m");
+  Ground(c, 140, Rgb(70, 56, 50), Rgb(60, 50, 50), "i2g");
+  Campfire(c, {190, 196, 40, 24});
+  c.Disc(210, 210, 60, Rgb(255, 150, 60, 30));
+  c.Polygon({{300, 200}, {340, 150}, {380, 200}}, Rgb(90, 80, 60));
+  Caption(c, "Лагерь в пустыне", 8, 266, Align::Left);
+  return c;
+}
+
+// --- the end movie --------------------------------------------------------------------
+
+// The sky over Arroyo, four frames of slowly turning light.
+Canvas SkyFrame(int n) {
+  Canvas c(kW, kH);
+  c.GradientV(0, 0, kW, kH, Rgb(30, 20, 60), Rgb(200, 120, 80));
+  const float phase = (n - 1) * 1.5708f;
+  for (int k = 0; k < 5; ++k) {  // light shafts that sweep with the frame
+    const float a = phase + k * 1.2566f;
+    const float x = 214 + std::cos(a) * 150;
+    c.Polygon({{214, -20}, {x - 14, 293}, {x + 14, 293}}, Rgb(255, 240, 190, 40));
+  }
+  Rng rng(SeedOf("clouds"));
+  for (int k = 0; k < 9; ++k) {  // clouds drifting a quarter turn per frame
+    const float x = std::fmod(rng.Range(0, kW) + n * 36.f, kW + 80.f) - 40;
+    const float y = static_cast<float>(rng.Range(30, 200));
+    c.Ellipse(x, y, 40, 10, Rgb(220, 170, 160, 90));
+    c.Ellipse(x + 18, y - 5, 26, 8, Rgb(240, 200, 190, 90));
+  }
+  c.Disc(214, 40, 18.f + n * 3, Rgb(255, 255, 230, 120));
+  c.Polygon({{0, 293}, {0, 260}, {90, 240}, {200, 256}, {320, 236}, {429, 250}, {429, 293}}, Rgb(40, 24, 30));
+  return c;
+}
+
+// The figure that comes down from the sky, and its mask for the three
+// raster copies of the descent: the sprite's surroundings are white, the
+// mask is black over the figure and white around it.
+Canvas Visitor(bool mask) {
+  Canvas fig(100, 150);
+  Look l;
+  l.robe = true;
+  l.shirt = Rgb(230, 230, 240);
+  l.accent = Rgb(120, 160, 230);
+  l.headGear = Gear::Hood;
+  l.gear = Rgb(200, 210, 230);
+  l.skin = Rgb(210, 200, 190);
+  l.held = Held::Staff;
+  l.weapon = Rgb(200, 170, 80);
+  l.scale = 2.3f;
+  Pose p = StandPose(l, 50, 146);
+  p.armU[0] = 130, p.armL[0] = 150;  // an arm raised in greeting
+  p.armU[1] = 30, p.armL[1] = 60, p.heldAngle = 180;
+  fig.Ellipse(50, 70, 46, 72, Rgb(170, 200, 255, 255));  // the glow around it
+  fig.Ellipse(50, 70, 40, 66, Rgb(210, 225, 255, 255));
+  DrawFigure(fig, l, p, 1);
+  Canvas out(100, 150, kWhitePx);
+  for (int y = 0; y < 150; ++y)
+    for (int x = 0; x < 100; ++x) {
+      const Argb px = fig.Get(x, y);
+      if (A(px) < 128) continue;
+      // The sprite never uses pure white inside the figure, so that the
+      // mask and the sprite agree exactly on what is figure.
+      out.Set(x, y, mask ? kBlackPx : (px & 0x00FFFFFFu) == 0x00FFFFFFu ? Rgb(250, 250, 250) : (px | 0xFF000000u));
+    }
+  return out;
+}
+
+Canvas EndPicture(const std::string& name) {
+  Canvas c(kW, kH);
+  if (name == "ndes2" || name == "ndes") {
+    c = SkyFrame(name == "ndes" ? 3 : 1);
+    if (name == "ndes") {
+      Canvas v = Visitor(false);
+      for (int y = 0; y < v.H(); ++y)
+        for (int x = 0; x < v.W(); ++x)
+          if (v.Get(x, y) != kWhitePx) c.Set(45 + x, y, v.Get(x, y));
+    }
+    Caption(c, name == "ndes" ? "Гость спустился" : "Небо над Арройо", 8, 266, Align::Left);
+    return c;
+  }
+  if (name == "arbrd") {  // the flash: everything burnt white and gold
+    c.GradientV(0, 0, kW, kH, Rgb(255, 255, 240), Rgb(255, 200, 120));
+    c.Disc(214, 146, 120, Rgb(255, 255, 255, 160));
+    Caption(c, "Вспышка", 8, 266, Align::Left);
+    return c;
+  }
+  // arbrd2 .. arbrd5: Arroyo after the flash, the smoke thinning toward dawn.
+  const int step = name.back() - '2';  // 0..3
+  c.GradientV(0, 0, kW, 150, Mix(Rgb(90, 40, 30), Rgb(140, 170, 200), step * 85),
+              Mix(Rgb(200, 90, 40), Rgb(240, 210, 170), step * 85));
+  Ground(c, 150, Rgb(90, 70, 50), Rgb(110, 84, 60), "arbrdg");
+  for (int k = 0; k < 6; ++k) {  // huts of the village, charred
+    const float x = 30.f + k * 66, y = 170.f + (k % 2) * 16;
+    c.Polygon({{x, y}, {x + 24, y - 30}, {x + 48, y}}, Shade(Rgb(90, 64, 40), 100 - (3 - step) * 15));
+    for (int s = 0; s < 4 - step; ++s) c.Disc(x + 24 + s * 3, y - 36.f - s * 12, 8.f + s * 3, Rgb(60, 56, 56, 120));
+  }
+  static const char* const kTitles[4] = {"Арройо в дыму", "Пепелище", "Тишина", "Рассвет над Арройо"};
+  Caption(c, kTitles[std::clamp(step, 0, 3)], 8, 266, Align::Left);
+  return c;
+}
+
+// --- movie and town stills ----------------------------------------------------------------
+
+Canvas Recruit(bool commander) {
+  Look l = Ranger();
+  if (commander) {
+    l.headGear = Gear::Beret;
+    l.gear = Rgb(120, 30, 30);
+    l.shirt = Rgb(70, 76, 50);
+    l.bulky = true;
+  } else {
+    l.headGear = Gear::Cap;
+    l.gear = Rgb(110, 116, 80);
+  }
+  const int w = commander ? 36 : 32, h = commander ? 60 : 56;
+  Look unit = l;
+  unit.scale = 1.f;
+  l.scale = (h - 3) / BodyHeight(unit);
+  return FigureStill(w, h, l, commander ? -1 : 1);
+}
+
+// Someone asleep in a bedroll, seen from the side.
+Canvas Sleeper(int w, int h, Argb roll, Argb skin, bool beret) {
+  Canvas c(w, h);
+  c.Ellipse(w * 0.55f, h - 7.f, w * 0.42f, 6.5f, Shade(roll, 45));
+  c.Ellipse(w * 0.55f, h - 7.f, w * 0.41f - 1, 5.5f, roll);
+  c.Capsule(w * 0.2f, h - 10.f, w * 0.9f, h - 10.f, 0.8f, Shade(roll, 130));
+  c.Disc(w * 0.12f, h - 9.f, 5.f, Rgb(30, 22, 16));
+  c.Disc(w * 0.12f, h - 9.f, 4.2f, skin);
+  if (beret) c.Ellipse(w * 0.1f, h - 13.f, 5, 2.5f, Rgb(120, 30, 30));
+  return c;
+}
+
+}  // namespace
+
+std::optional<Canvas> MakeBackground(const std::string& name) {
+  if (name == "klamath1") return KlamathStreet();
+  if (name == "klamath3") return KlamathBar();
+  if (name == "klamath2") return BucknerHouse();
+  if (name == "den1") return DenStreet(false);
+  if (name == "Den1Hop") return DenStreet(true);
+  if (name == "den2") return TubbyShop();
+  if (name == "den3") return CasinoHall();
+  if (name == "den4") return CasinoBar();
+  if (name == "den5") return DarkRoom();
+  if (name == "rb") return Outpost();
+  if (name == "sbrd") return SlaverPostAfter(false);
+  if (name == "sbsd") return SlaverPostAfter(true);
+  if (name == "ZadeCamp2") return SlaverCamp();
+  if (name == "ZadeCamp") return ChiefTent();
+  if (name == "Arroyo1") return ArroyoGate();
+  if (name == "Arroyo2") return ArroyoTurrets();
+  if (name == "Arroyo3") return ArroyoRobot();
+  if (name == "ArGround1") return ArroyoGroundTile(1);
+  if (name == "ArGround2") return ArroyoGroundTile(2);
+  if (name == "SA") return TradingPost(false);
+  if (name == "sa1") return TradingPost(true);
+  if (name == "I1") return IntroBase();
+  if (name == "I2") return IntroCamp();
+  return std::nullopt;
+}
+
+std::optional<Canvas> MakeGfxPicture(const std::string& name) {
+  if (name == "MMWallP") {
+    Canvas c(458, 445);
+    c.GradientV(0, 0, 458, 260, Rgb(40, 30, 50), Rgb(210, 120, 70));
+    Sun(c, 70, 230, 30, Rgb(255, 190, 110));
+    Mesas(c, 260, Rgb(70, 40, 40), "mmw");
+    c.Draw(DesertGround(0, 458, 185), 0, 260);
+    c.FillRect(0, 260, 458, 185, Rgb(60, 30, 20, 90));
+    // Ruins on the skyline left of the menu.
+    c.FillRect(20, 150, 26, 110, Rgb(40, 26, 28));
+    c.Polygon({{46, 150}, {70, 150}, {70, 200}, {58, 186}, {46, 204}}, Rgb(40, 26, 28));
+    c.FillRect(84, 190, 40, 70, Rgb(46, 30, 30));
+    TextStyle st;
+    st.size = 22;
+    st.color = Rgb(240, 200, 120);
+    st.shadow = Rgb(0, 0, 0);
+    st.align = Align::Center;
+    DrawText(c, 290, 380, "KORVESSA II", st);
+    return c;
+  }
+  if (name == "HMAdctS1") {  // Patrick, a young junkie
+    Look l = Townsman(Rgb(120, 140, 80), Rgb(70, 64, 60));
+    l.skin = Rgb(220, 196, 170);
+    l.hair = Rgb(150, 110, 60);
+    l.scale = 68.f / BodyHeight(Look{});
+    return FigureStill(40, 72, l, 1);
+  }
+  if (name == "HMMaxS1") {  // the caravaneer, resting
+    Look l = Townsman(Rgb(60, 82, 134), Rgb(52, 60, 92), Gear::Cap, Rgb(128, 104, 60));
+    l.scale = 68.f / BodyHeight(Look{});
+    return FigureStill(40, 72, l, -1);
+  }
+  if (name == "HMZeinS1") {  // the slavers' chief
+    Look l = Slaver();
+    l.shirt = Rgb(40, 30, 26);
+    l.accent = Rgb(170, 30, 30);
+    l.bulky = true;
+    l.scale = 66.f / BodyHeight(l);
+    return FigureStill(40, 72, l, 1);
+  }
+  if (name == "hmis1") return Recruit(false);
+  if (name == "hmis2") return Recruit(true);
+  if (name == "hmis21") return Sleeper(72, 28, Rgb(90, 96, 64), Rgb(220, 176, 134), true);
+  if (name == "hmis22") return Sleeper(64, 24, Rgb(110, 100, 70), Rgb(210, 166, 124), false);
+  if (name == "hmis23") return Sleeper(64, 24, Rgb(80, 90, 70), Rgb(196, 150, 110), false);
+  if (name.size() == 2 && name[0] == 'b' && name[1] >= '1' && name[1] <= '4') return SkyFrame(name[1] - '0');
+  if (name == "MAVer") return Visitor(false);
+  if (name == "MAVerMsk") return Visitor(true);
+  if (name == "ndes" || name == "ndes2" || name == "arbrd" || name == "arbrd2" || name == "arbrd3" ||
+      name == "arbrd4" || name == "arbrd5")
+    return EndPicture(name);
+  return std::nullopt;
+}
+
+}  // namespace assetgen
