@@ -30,6 +30,7 @@ Form1::Form1(Game& g) : game(g), app(g.app), win(g.app, "Form1") {
   DesignWorld();
   DesignTown();
   DesignTalk();
+  DesignItems();
 }
 
 Form1::~Form1() = default;
@@ -244,6 +245,9 @@ void Form1::WireShell() {
   Image1.Click = [this](int) { Image1_Click(); };
 
   GameBox.MouseMove = [this](const MouseEvent&) { FocusToGameScreen(); };
+  GameBox.KeyDown = [this](int key, int shift) { GameBox_KeyDown(key, shift); };
+  You.AnimMouseDown = [this](const MouseEvent& e) { PlayerFigure_MouseDown(e.button); };
+  TownYou.AnimMouseDown = [this](const MouseEvent& e) { PlayerFigure_MouseDown(e.button); };
 
   for (auto& [i, l] : SkillLbl.Cells())
     l->MouseDown = [this](const MouseEvent& e) { SkillLbl_MouseDown(e.index, e.button); };
@@ -270,6 +274,19 @@ void Form1::Load() {
   gs.EncounterRollMin = 1;
   gs.EncounterRollEnd = 22;
   win.Client().LoadPicture("\\Gfx\\MMWallP");
+
+  // The item lists get their other cells, each one row below the last.
+  auto below = [](Control& cell, const Control& previous) {
+    cell.Move(previous.Left, previous.Top + 720);
+    cell.Visible = true;
+  };
+  for (int k = 1; k <= 30; ++k) {
+    below(Inv.Load(k), Inv[k - 1]);
+    below(YourBarterInv.Load(k), YourBarterInv[k - 1]);
+    below(YourShelfInv.Load(k), YourShelfInv[k - 1]);
+  }
+  for (int k = 1; k <= 10; ++k) below(NPCBarterInv.Load(k), NPCBarterInv[k - 1]);
+  for (int k = 1; k <= 2; ++k) below(ShelfInv.Load(k), ShelfInv[k - 1]);
 
   UnitTalk.SetPicture(Pics[12].Picture());
   UnitLook.SetPicture(Pics[14].Picture());
@@ -300,6 +317,7 @@ void Form1::Load() {
 
   PipSound2.PlaySound();
 
+  RefreshItemLists();
   ShowTalkNode();  // TalkNode 0: the replies become empty
 }
 

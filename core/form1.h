@@ -158,9 +158,50 @@ class Form1 {
   plat::Label& NPCTalkLbl = Make<plat::Label>(TalkFRM, "NPCTalkLbl");
   plat::ControlArray<plat::Label> Phrase;  // 0..4 reply slots
   plat::PictureBox& BarterFRM = Make<plat::PictureBox>(TalkFRM, "BarterFRM");
-  plat::Label& BSMoney = Make<plat::Label>(BarterFRM, "BSMoney");  // the player's coins while trading
 
   // ===== items: inventory, barter and container screens
+  // The inventory sheet: the list, the hand slot and the description.
+  plat::PictureBox& InvExitBtn = Make<plat::PictureBox>(InvFRM, "InvExitBtn");
+  plat::Label& InvExitCaption = Make<plat::Label>(InvFRM, "InvExitCaption");
+  plat::PictureBox& Picture3 = Make<plat::PictureBox>(InvFRM, "Picture3");
+  plat::ControlArray<plat::PictureBox> Inv;  // 0..30, one per inventory slot
+  plat::PictureBox& InvUp = Make<plat::PictureBox>(Picture3, "InvUp");
+  plat::PictureBox& InvDown = Make<plat::PictureBox>(Picture3, "InvDown");
+  plat::Label& HandCaption = Make<plat::Label>(Picture3, "HandCaption");
+  plat::PictureBox& HandSlot = Make<plat::PictureBox>(Picture3, "HandSlot");
+  plat::Label& ItemDescription = Make<plat::Label>(Picture3, "ItemDescription");
+  plat::Line& InvLine = Make<plat::Line>(Picture3, "InvLine");
+  // The inventory button of the game screen (pixels of GameBox).
+  plat::PictureBox& InvBtn = Make<plat::PictureBox>(GameBox, "InvBtn");
+  // The barter panel inside the conversation panel (twips of BarterFRM).
+  plat::ControlArray<plat::Image> YourBarterInv;  // 0..30, the player's slots
+  plat::ControlArray<plat::Image> NPCBarterInv;   // 0..10, the trader's offer
+  plat::PictureBox& YBarterInvUp = Make<plat::PictureBox>(BarterFRM, "YBarterInvUp");
+  plat::PictureBox& YBarterInvDown = Make<plat::PictureBox>(BarterFRM, "YBarterInvDown");
+  plat::PictureBox& HBarterInvUp = Make<plat::PictureBox>(BarterFRM, "HBarterInvUp");
+  plat::PictureBox& HBarterInvDown = Make<plat::PictureBox>(BarterFRM, "HBarterInvDown");
+  plat::Label& SellBtn = Make<plat::Label>(BarterFRM, "SellBtn");
+  plat::Label& BuyBtn = Make<plat::Label>(BarterFRM, "BuyBtn");
+  plat::Image& SellBuySlot = Make<plat::Image>(BarterFRM, "SellBuySlot");
+  plat::Label& BarterNameCaption = Make<plat::Label>(BarterFRM, "BarterNameCaption");
+  plat::Label& BarterPriceCaption = Make<plat::Label>(BarterFRM, "BarterPriceCaption");
+  plat::Label& BarterMoneyCaption = Make<plat::Label>(BarterFRM, "BarterMoneyCaption");
+  plat::Label& BuySellItemName = Make<plat::Label>(BarterFRM, "BuySellItemName");
+  plat::Label& BuySellCostLbl = Make<plat::Label>(BarterFRM, "BuySellCostLbl");
+  plat::Label& BSMoney = Make<plat::Label>(BarterFRM, "BSMoney");
+  plat::Label& BarterOkBtn = Make<plat::Label>(BarterFRM, "BarterOkBtn");
+  plat::ControlArray<plat::Line> BarterLine;  // 0..2, the frame of the lists
+  // The container sheet: the player's list on the left, three container cells.
+  plat::PictureBox& ShelfExitBtn = Make<plat::PictureBox>(ShelfTakerFRM, "ShelfExitBtn");
+  plat::Label& ShelfExitCaption = Make<plat::Label>(ShelfTakerFRM, "ShelfExitCaption");
+  plat::PictureBox& ShelfPanel = Make<plat::PictureBox>(ShelfTakerFRM, "ShelfPanel");
+  plat::ControlArray<plat::PictureBox> YourShelfInv;  // 0..30
+  plat::ControlArray<plat::PictureBox> ShelfInv;      // 0..2, slots ShelfScroll + i
+  plat::PictureBox& YourShelfInvUP = Make<plat::PictureBox>(ShelfPanel, "YourShelfInvUP");
+  plat::PictureBox& YourShelfInvDOWN = Make<plat::PictureBox>(ShelfPanel, "YourShelfInvDOWN");
+  plat::PictureBox& ShelfInvUP = Make<plat::PictureBox>(ShelfPanel, "ShelfInvUP");
+  plat::PictureBox& ShelfInvDOWN = Make<plat::PictureBox>(ShelfPanel, "ShelfInvDOWN");
+  plat::ControlArray<plat::Line> ShelfLine;  // 0..1
 
   // ===== sound players
   plat::MediaPlayer& Music = win.AddPlayer("Music");
@@ -203,6 +244,24 @@ class Form1 {
   void ReleaseButton(plat::PictureBox& button, int releasedPic);
   // The character sheet in view mode, as CharBtn's release and key C show it.
   void ShowCharacterSheet();
+  // The item procedures. AddItem and AddShelfItem place AddItemCode with
+  // AddItemRounds in the first empty slot and answer whether they did (when
+  // the list is full they show their message and place nothing), so that a
+  // caller gives up its source, money or flag only for a placed item.
+  // RemoveItem empties the first slot holding RemoveItemCode. All of them end
+  // with RefreshItemLists, which closes gaps and redraws the item cells.
+  // LoopIdx is left at a known value (30 after a placement, a removal or a
+  // refresh; 30 after AddItem refuses, 50 after AddShelfItem refuses, 31
+  // after RemoveItem found nothing), so a scan over the inventory with LoopIdx
+  // that calls one of them ends there.
+  bool AddItem();
+  bool AddShelfItem();
+  void RemoveItem();
+  void RefreshItemLists();
+  // AddItem with the rounds given here rather than those of the last move.
+  bool GiveItem(int code, int rounds = 0);
+  // The picture holder of an item code; unknown codes show as an empty cell.
+  const plat::PictureRef& ItemPicture(int code) const;
 
   // ===== core handlers
   void CasinoTimer_Timer();
@@ -217,6 +276,14 @@ class Form1 {
   void CharOk_MouseUp();
   void CharBtn_MouseUp();
   void NewGameSetup();
+  // The keys of the game screen, and the treatment a right press on the
+  // player's battle or town figure gives.
+  void GameBox_KeyDown(int keyCode, int shift);
+  void PlayerFigure_MouseDown(int button);
+  void SelfTreatment();
+  void TogglePause();
+  void UseStimpakKey();
+  void ReloadKey();
 
   // ===== world procedures and handlers
 
@@ -239,6 +306,27 @@ class Form1 {
   void ReturnFromBarter();
 
   // ===== items procedures and handlers
+  // The inventory screen's opening (the inventory button and key I): counts
+  // the free slots, writes the summary and draws every cell and the hand slot.
+  void FillInventoryScreen();
+  // The weapon in hand applied to the battle: fire interval, shot sound and
+  // the player's animations.
+  void ApplyHandWeapon();
+  void InvBtn_MouseDown();
+  void InvBtn_MouseUp();
+  void Inv_Click(int index);
+  void Inv_DblClick(int index);
+  void HandSlot_Click();
+  void InvUp_MouseUp();
+  void InvDown_MouseUp();
+  void InvExitBtn_MouseUp();
+  void AddictTimer_Timer();
+  // The double click's use of the item in an inventory slot, by its kind.
+  void UseItem(int slot);
+  void EquipWeapon(int slot);
+  void UseRadio();
+  // Used up: the slot empties and the list closes up.
+  void ConsumeItem(int slot);
 
  private:
   // Each subsystem lays out and wires its own controls.
@@ -253,6 +341,7 @@ class Form1 {
   void DesignWorld();
   void DesignTown();
   void DesignTalk();
+  void DesignItems();
 };
 
 }  // namespace korvessa

@@ -38,11 +38,6 @@ void Form1::DesignTalk() {
   BarterFRM.ScaleMode = Scale::Twips;
   BarterFRM.BackColor = kBlack;
   BarterFRM.Visible = false;
-
-  BSMoney.Move(3360, 1440, 1575, 255);
-  BSMoney.ForeColor = Rgb(0, 255, 0);
-  BSMoney.Transparent = true;
-  BSMoney.Font = SansBold();
 }
 
 }  // namespace korvessa

@@ -105,10 +105,9 @@ bool Apply(Form1& f, const Effect& e) {
       s.*e.stat = e.a;
       break;
     case Effect::Give:
-      // Whatever rounds the last container move left are not this item's.
-      s.AddItemCode = e.a;
-      s.AddItemRounds = 0;
-      f.AddItem();
+      // Not with the rounds the last container move left: they are not this
+      // item's, and a weapon handed over in a talk comes unloaded.
+      f.GiveItem(e.a, 0);
       break;
     case Effect::Take:
       s.RemoveItemCode = e.a;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "items/catalogue.h"
 #include "talk/quest_cells.h"
 
 namespace korvessa {
@@ -194,31 +195,5 @@ template <int Item>
 bool CarriesItem(const GameState& s) {
   return Carries(s, Item);
 }
-
-// The item codes the conversations hand over or test.
-enum ItemCode : int {
-  ItemM3A1 = 1,
-  ItemP90c = 4,
-  ItemStimpak = 5,
-  ItemUzi = 6,
-  ItemScoutMagazine = 9,
-  ItemRemington = 11,
-  ItemSawedOff = 14,
-  ItemAdultMagazine = 18,
-  ItemLockpicks = 21,
-  ItemDynamite = 22,
-  ItemScienceBook = 23,
-  ItemEmptySyringe = 25,
-  ItemRadAway = 26,
-  ItemHolodisk = 27,
-  ItemHerbPouch = 28,
-  ItemAmmoPack = 32,
-  ItemBeer = 33,
-  ItemBooze = 34,
-  ItemSilverSkin = 35,
-  ItemGoldenSkin = 36,
-  ItemMutantFruit = 37,
-  ItemJerky = 38,
-};
 
 }  // namespace korvessa::talk

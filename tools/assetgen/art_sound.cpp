@@ -70,9 +70,10 @@ void AddShot(Wave& w, double t0, double strength, double bright, double tail, No
     lp.Set(bright * std::exp(-t * 18) + 300);
     const double env = std::exp(-t / (tail * 0.22));
     const double crack = lp(n()) * env;
-    ph += kPi2 * (90 * std::exp(-t * 6) + 40) / kSr;
-    const double thump = std::sin(ph) * std::exp(-t / 0.06) * 0.8;
-    w[start + i] += static_cast<float>(strength * (crack * 1.6 + thump));
+    // The body of the report: a short low thud under the crack, gone before it rings.
+    ph += kPi2 * (110 * std::exp(-t * 25) + 45) / kSr;
+    const double thump = std::sin(ph) * std::exp(-t / 0.025) * 0.6;
+    w[start + i] += static_cast<float>(strength * (crack * 2.2 + thump));
   }
 }
 
