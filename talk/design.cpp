@@ -38,6 +38,8 @@ void Form1::DesignTalk() {
   BarterFRM.ScaleMode = Scale::Twips;
   BarterFRM.BackColor = kBlack;
   BarterFRM.Visible = false;
+  // The barter panel's "Название:" caption puts the reply colours back.
+  BarterNameCaption.MouseMove = [this](const MouseEvent&) { Label2_MouseMove(); };
 }
 
 }  // namespace korvessa

@@ -354,8 +354,10 @@ TEST_F(Engine, TheReplyUnderThePointerLightsUp) {
   EXPECT_EQ(colours()[0], lit);
   App().InjectMouseMove(f.TalkFRM.PixelRect().x + 2, f.TalkFRM.PixelRect().y + 2);
   EXPECT_EQ(colours(), std::vector<Color>(5, plain));
-  f.Phrase_MouseMove(4);
-  f.Label2_MouseMove();
+  // Over the barter panel's name caption the replies go back to plain too.
+  App().MoveOver(f.Phrase[4]);
+  f.BarterFRM.Visible = true;
+  App().MoveOver(f.BarterNameCaption);
   EXPECT_EQ(colours(), std::vector<Color>(5, plain));
 }
 
