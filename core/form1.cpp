@@ -243,6 +243,8 @@ void Form1::WireShell() {
   GameScreenExitBtn.MouseDown = [this](const MouseEvent&) { PressButton(GameScreenExitBtn, 11); };
   GameScreenExitBtn.MouseUp = [this](const MouseEvent&) { GameScreenExitBtn_MouseUp(); };
   Image1.Click = [this](int) { Image1_Click(); };
+  GameScreenSaveBtn.MouseDown = [this](const MouseEvent&) { PressButton(GameScreenSaveBtn, 11); };
+  GameScreenSaveBtn.MouseUp = [this](const MouseEvent&) { GameScreenSaveBtn_MouseUp(); };
 
   GameBox.MouseMove = [this](const MouseEvent&) { FocusToGameScreen(); };
   GameBox.KeyDown = [this](int key, int shift) { GameBox_KeyDown(key, shift); };

@@ -282,6 +282,8 @@ class Form1 {
   void PlayerFigure_MouseDown(int button);
   void SelfTreatment();
   void TogglePause();
+  void GameScreenSaveBtn_MouseUp();
+  void LoadBtn_MouseUp();
   void UseStimpakKey();
   void ReloadKey();
 
