@@ -320,6 +320,7 @@ void Form1::Load() {
   PipSound2.PlaySound();
 
   RefreshItemLists();
+  ShowTalkNode();  // TalkNode 0: the replies become empty
 }
 
 // ---- main menu

@@ -16,6 +16,9 @@
 namespace korvessa {
 
 class Game;
+namespace talk {
+class NodeTable;
+}
 
 // Design fonts; DejaVu stands in for all of them when drawn.
 inline plat::Font SansBold(double points = 8.25) { return plat::Font{"MS Sans Serif", points, true}; }
@@ -289,6 +292,20 @@ class Form1 {
   // ===== town procedures and handlers
 
   // ===== talk procedures and handlers
+  // The nodes the panel shows: the game's own tables.
+  const talk::NodeTable* TalkNodes = nullptr;
+  // Both blank the replies and then show TalkNode with its effects;
+  // ShowTalkNodeExtra holds nodes 500-504, 600-614 and 3540, ShowTalkNode the rest.
+  void ShowTalkNode();
+  void ShowTalkNodeExtra();
+  // Sets TalkNode and shows it with the procedure that holds it.
+  void ShowTalkNodeNumber(int node);
+  void Phrase_Click(int index);
+  void Phrase_MouseMove(int index);
+  void TalkFRM_MouseMove();
+  void Label2_MouseMove();
+  // Closing the barter hands the talk back: the same node's replies show again.
+  void ReturnFromBarter();
 
   // ===== items procedures and handlers
   // The inventory screen's opening (the inventory button and key I): counts
