@@ -88,8 +88,9 @@ TEST_F(Keys, SelfTreatmentCases) {
     EXPECT_EQ(LastLog(), c.log) << c.what;
     EXPECT_EQ(s.HP, c.hpAfter) << c.what;
     EXPECT_EQ(s.HealFatigue, c.fatigueAfter) << c.what;
-    if (c.log.rfind("* Ты вылечил", 0) == 0)
+    if (c.log.rfind("* Ты вылечил", 0) == 0) {
       EXPECT_EQ(F().GameScreenHP.Caption, std::to_string(int(s.HP))) << c.what;
+    }
   }
 }
 
