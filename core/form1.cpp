@@ -243,8 +243,13 @@ void Form1::WireShell() {
   GameScreenExitBtn.MouseDown = [this](const MouseEvent&) { PressButton(GameScreenExitBtn, 11); };
   GameScreenExitBtn.MouseUp = [this](const MouseEvent&) { GameScreenExitBtn_MouseUp(); };
   Image1.Click = [this](int) { Image1_Click(); };
+  GameScreenSaveBtn.MouseDown = [this](const MouseEvent&) { PressButton(GameScreenSaveBtn, 11); };
+  GameScreenSaveBtn.MouseUp = [this](const MouseEvent&) { GameScreenSaveBtn_MouseUp(); };
 
   GameBox.MouseMove = [this](const MouseEvent&) { FocusToGameScreen(); };
+  GameBox.KeyDown = [this](int key, int shift) { GameBox_KeyDown(key, shift); };
+  You.AnimMouseDown = [this](const MouseEvent& e) { PlayerFigure_MouseDown(e.button); };
+  TownYou.AnimMouseDown = [this](const MouseEvent& e) { PlayerFigure_MouseDown(e.button); };
 
   for (auto& [i, l] : SkillLbl.Cells())
     l->MouseDown = [this](const MouseEvent& e) { SkillLbl_MouseDown(e.index, e.button); };
@@ -315,7 +320,8 @@ void Form1::Load() {
   PipSound2.PlaySound();
 
   RefreshItemLists();
-  SetupScene();
+  ShowTalkNode();  // TalkNode 0: the replies become empty
+  SetupScene();    // SceneNo 0: the remark empty, the extra figure hidden
 }
 
 // ---- main menu

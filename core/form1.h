@@ -17,6 +17,9 @@ namespace korvessa {
 
 class Game;
 struct BattleScreen;
+namespace talk {
+class NodeTable;
+}
 
 // Design fonts; DejaVu stands in for all of them when drawn.
 inline plat::Font SansBold(double points = 8.25) { return plat::Font{"MS Sans Serif", points, true}; }
@@ -279,6 +282,16 @@ class Form1 {
   void CharOk_MouseUp();
   void CharBtn_MouseUp();
   void NewGameSetup();
+  // The keys of the game screen, and the treatment a right press on the
+  // player's battle or town figure gives.
+  void GameBox_KeyDown(int keyCode, int shift);
+  void PlayerFigure_MouseDown(int button);
+  void SelfTreatment();
+  void TogglePause();
+  void GameScreenSaveBtn_MouseUp();
+  void LoadBtn_MouseUp();
+  void UseStimpakKey();
+  void ReloadKey();
 
   // ===== world procedures and handlers
   void Tile_Click(int index);
@@ -302,6 +315,20 @@ class Form1 {
   void ExitGrid_Click(int index);
 
   // ===== talk procedures and handlers
+  // The nodes the panel shows: the game's own tables.
+  const talk::NodeTable* TalkNodes = nullptr;
+  // Both blank the replies and then show TalkNode with its effects;
+  // ShowTalkNodeExtra holds nodes 500-504, 600-614 and 3540, ShowTalkNode the rest.
+  void ShowTalkNode();
+  void ShowTalkNodeExtra();
+  // Sets TalkNode and shows it with the procedure that holds it.
+  void ShowTalkNodeNumber(int node);
+  void Phrase_Click(int index);
+  void Phrase_MouseMove(int index);
+  void TalkFRM_MouseMove();
+  void Label2_MouseMove();
+  // Closing the barter hands the talk back: the same node's replies show again.
+  void ReturnFromBarter();
 
   // ===== items procedures and handlers
   // The inventory screen's opening (the inventory button and key I): counts

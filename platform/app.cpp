@@ -255,7 +255,9 @@ void App::DispatchMouseUp(const RawEvent& e) {
   if (life.expired() || e.button != kLeftButton) return;
   if (!t->EffectivelyVisible() || !t->EffectivelyEnabled() || !t->PixelRect().Contains(e.x, e.y))
     return;
-  bool dbl = pendingDouble_;
+  // A control that does not tell double clicks apart takes the second click
+  // of a pair as a click of its own, so quick clicking loses nothing.
+  bool dbl = pendingDouble_ && t->DblClick;
   pendingDouble_ = false;
   int idx = t->Index();
   if (dbl) {

@@ -277,37 +277,40 @@ TEST(AssetCatalogue, LookupsOfNonsenseFindNothing) {
 
 // --- the generated files ------------------------------------------------------------------
 
+// The folder the generator wrote before these tests (ctest runs it once for
+// all of them), or one written here when the tests run on their own.
 class AssetFiles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    const char* shared = std::getenv("KORVESSA_ASSET_FOLDER");
+    if (shared && fs::is_regular_file(fs::path(shared) / assetgen::kManifestName)) {
+      dir_ = new fs::path(shared);
+      return;
+    }
     dir_ = new fs::path(FreshDir("files"));
+    own_ = true;
     std::ostringstream log;
     const auto all = All();
-    report_ = assetgen::SyncFolder(*dir_, all, assetgen::Prefetch(all, assetgen::Produce), log);
-    log_ = new std::string(log.str());
+    const auto report = assetgen::SyncFolder(*dir_, all, assetgen::Prefetch(all, assetgen::Produce), log);
+    ASSERT_EQ(report.failed, 0) << log.str();
   }
   static void TearDownTestSuite() {
-    fs::remove_all(*dir_);
+    if (own_) fs::remove_all(*dir_);
     delete dir_;
-    delete log_;
   }
   static fs::path File(const char* rel) { return *dir_ / rel; }
   static fs::path File(const Entry& e) { return *dir_ / e.path; }
   static Anim AnimOf(const char* name) { return LoadAnim(*dir_ / "Gfx" / name); }
 
   static fs::path* dir_;
-  static std::string* log_;
-  static assetgen::SyncReport report_;
+  static bool own_;
 };
 fs::path* AssetFiles::dir_ = nullptr;
-std::string* AssetFiles::log_ = nullptr;
-assetgen::SyncReport AssetFiles::report_;
+bool AssetFiles::own_ = false;
 
 // One pass over the whole catalogue: every file is there under its own
 // name, in the format its loader expects, decodes, and is of its size.
 TEST_F(AssetFiles, EveryFileDecodesAsItsKindAtItsSize) {
-  ASSERT_EQ(report_.failed, 0) << *log_;
-  EXPECT_EQ(report_.written, static_cast<int>(assetcat::Catalogue().size()));
   for (const Entry& e : assetcat::Catalogue()) {
     SCOPED_TRACE(e.path);
     const fs::path p = File(e);

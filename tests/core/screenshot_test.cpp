@@ -34,10 +34,17 @@ TEST(MainMenuScreenshot, CaptionsAreDrawnInCyrillicThroughTheRealBackend) {
   {
     Game game(*app);
     game.Start();
-    // A hidden window of the test's own ends the loop once the menu is up.
+    // A hidden window of the test's own ends the loop one tick after the menu
+    // is up, so that a frame with the menu has been presented in between,
+    // however slowly the machine runs.
     Window stopper(*app, "Stopper");
-    auto& stop = stopper.AddTimer("Stop", 1200, true);
-    stop.Tick = [&] { app->End(); };
+    auto& stop = stopper.AddTimer("Stop", 50, true);
+    bool menuSeen = false;
+    stop.Tick = [&] {
+      if (menuSeen) app->End();
+      Form1* f = game.LoadedMainWindow();
+      menuSeen = f && f->win.Visible();
+    };
     app->Run();
     Form1* f = game.LoadedMainWindow();
     ASSERT_NE(f, nullptr);

@@ -114,6 +114,15 @@ TEST_F(Fixture, ClicksOnArrayCellsCarryTheirIndexAndDoubleClicksAreTold) {
                                            "Tile(0) down 1", "Tile(0) up 1", "Tile(0) dblclick"}));
 }
 
+TEST_F(Fixture, AControlWithoutADoubleClickHandlerTakesBothClicks) {
+  auto& reply = win->Add<Label>(nullptr, "Phrase", 0);
+  reply.Move(0, 0, 600, 300);
+  int clicks = 0;
+  reply.Click = [&](int) { ++clicks; };
+  app->DoubleClickOn(reply);
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(Fixture, MouseCoordinatesAreInTheControlsUnits) {
   auto& twip = win->Add<PictureBox>(nullptr, "Twip");
   twip.Move(150, 150, 3000, 3000);

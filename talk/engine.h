@@ -1,0 +1,199 @@
+// Conversations as data. A talk is a graph of numbered nodes; the number on
+// show (GameState::TalkNode) is its whole state. A node gives the speaker's
+// line, what happens each time it is shown, and up to five replies, each with
+// the condition that offers it and what a click does. The speaker files under
+// talk/ hold one table of nodes each; talk/speakers.cpp lists them.
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/game_state.h"
+#include "items/catalogue.h"
+#include "talk/quest_cells.h"
+
+namespace korvessa {
+class Form1;
+}
+
+namespace korvessa::talk {
+
+// A test of the state at the moment of a showing or of a click.
+using Cond = bool (*)(const GameState&);
+
+// A text with splices: {name} is the player's name, {money} the coins held.
+// A Text is a list of alternatives; the first whose condition holds (none
+// given: always) is said. When none holds, a speaker's line stays as it was
+// and a reply is blank.
+struct Said {
+  Cond when = nullptr;
+  std::string_view text = {};
+};
+using Text = std::vector<Said>;
+
+std::string Splice(std::string_view text, const GameState& s);
+
+enum class Town { Klamath, Den, Patrol };
+
+// What a showing or a click does, in order.
+struct Effect {
+  enum Kind { Cell, Money, Rep, Raise, Set, Give, Take, Log, Heal, Call } kind = Call;
+  int a = 0;  // the cell, the coins, the town, the change, the item
+  int b = 0;  // the cell's value, the cap
+  I16 GameState::*stat = nullptr;
+  std::string_view text = {};   // the log line
+  bool (*call)(Form1&) = nullptr;  // false: the rest of the block is skipped
+  Cond when = nullptr;          // the guard
+};
+
+constexpr int kNoCap = 1 << 20;
+
+inline Effect SetCell(int cell, int value) { return {.kind = Effect::Cell, .a = cell, .b = value}; }
+inline Effect Earn(int coins) { return {.kind = Effect::Money, .a = coins}; }
+// A price: a reply that charges more than the player holds does nothing.
+inline Effect Pay(int coins) { return {.kind = Effect::Money, .a = -coins}; }
+// The reputation changes first, then its line logs the new value.
+inline Effect Rep(Town town, int change) {
+  return {.kind = Effect::Rep, .a = static_cast<int>(town), .b = change};
+}
+// The stat changes by `change`, is lowered to `cap` if above, and the line is logged.
+inline Effect Raise(I16 GameState::*stat, int change, int cap = kNoCap, std::string_view line = {}) {
+  return {.kind = Effect::Raise, .a = change, .b = cap, .stat = stat, .text = line};
+}
+inline Effect Set(I16 GameState::*stat, int value) { return {.kind = Effect::Set, .a = value, .stat = stat}; }
+inline Effect Give(int item) { return {.kind = Effect::Give, .a = item}; }
+inline Effect Take(int item) { return {.kind = Effect::Take, .a = item}; }
+inline Effect Log(std::string_view line) { return {.kind = Effect::Log, .text = line}; }
+// Full hit points, shown on the game screen.
+inline Effect Heal() { return {.kind = Effect::Heal}; }
+inline Effect Do(bool (*fn)(Form1&)) { return {.kind = Effect::Call, .call = fn}; }
+inline Effect When(Cond when, Effect e) {
+  e.when = when;
+  return e;
+}
+
+// A trader: the stock rule (d is the die read once for the whole opening),
+// the opening line and the price bonus.
+struct Trader {
+  void (*stock)(GameState& s, int d);
+  std::string_view opening;
+  int (*bonus)(const GameState& s, int d);
+};
+// A stock rule as rows: slot k takes `item` when the die is at most
+// `atMost`, else `otherwise`.
+struct StockRow {
+  int atMost;
+  int item;
+  int otherwise;
+};
+constexpr int kAlways = 10;
+// Fills one slot per row from slot 0 and empties the rest up to slot 9.
+void FillStock(GameState& s, std::span<const StockRow> rows, int d);
+// Stock rules A (Maida, the road merchant) and B (Sajag).
+void StockMaida(GameState& s, int d);
+void StockSajag(GameState& s, int d);
+
+// How a click ends.
+struct Outcome {
+  enum Kind {
+    Stay,     // the node and the panel stay (the effects did what there was to do)
+    Next,     // the next node is shown
+    End,      // the panel closes
+    Trade,    // the barter panel opens over the replies
+    Fight,    // a peaceful battle screen turns hostile; `node` is the figure that speaks
+    GateFight,
+    Leave,    // the panel closes and the figures go
+    GameEnd,  // the end movie
+  } kind = Stay;
+  int node = 0;
+  const Trader* trader = nullptr;
+};
+
+inline Outcome Go(int node) { return {Outcome::Next, node}; }
+inline Outcome End() { return {Outcome::End}; }
+inline Outcome Stay() { return {Outcome::Stay}; }
+inline Outcome Trade(const Trader& t) { return {Outcome::Trade, 0, &t}; }
+inline Outcome Fight(int figure) { return {Outcome::Fight, figure}; }
+inline Outcome GateFight() { return {Outcome::GateFight}; }
+inline Outcome Leave() { return {Outcome::Leave}; }
+inline Outcome GameEnd() { return {Outcome::GameEnd}; }
+
+// One way a click can go: taken when its condition holds (none: always).
+struct Branch {
+  Cond when = nullptr;
+  std::vector<Effect> effects;
+  Outcome then;
+};
+
+// A reply slot. The first branch whose condition holds is taken; none: the
+// click does nothing. A blank caption still answers clicks.
+struct Reply {
+  Text caption;
+  std::vector<Branch> click;
+};
+
+inline Reply Say(std::string_view caption, Outcome then) { return {{{nullptr, caption}}, {{nullptr, {}, then}}}; }
+inline Reply Say(std::string_view caption, std::vector<Effect> effects, Outcome then) {
+  return {{{nullptr, caption}}, {{nullptr, std::move(effects), then}}};
+}
+// Shown, and answered, only while the condition holds.
+inline Reply Offer(Cond when, std::string_view caption, Outcome then) {
+  return {{{when, caption}}, {{when, {}, then}}};
+}
+inline Reply Offer(Cond when, std::string_view caption, std::vector<Effect> effects, Outcome then) {
+  return {{{when, caption}}, {{when, std::move(effects), then}}};
+}
+inline Reply Blank() { return {}; }
+
+struct Node {
+  int number = 0;
+  Text line;
+  std::vector<Effect> shown;   // at every showing, after the line and the captions
+  std::vector<Reply> replies;  // slots 0..4
+};
+
+// The nodes of a set of speaker tables, by number.
+class NodeTable {
+ public:
+  NodeTable(std::initializer_list<std::span<const Node>> tables);
+  const Node* Find(int number) const;
+  // Numbers that more than one node claims (only the first counts).
+  const std::vector<int>& Repeated() const { return repeated_; }
+  const std::map<int, const Node*>& All() const { return nodes_; }
+
+ private:
+  std::map<int, const Node*> nodes_;
+  std::vector<int> repeated_;
+};
+
+// Every node of the game.
+const NodeTable& GameNodes();
+
+// The nodes that ShowTalkNodeExtra shows; ShowTalkNode shows all the others.
+bool ShownByExtra(int node);
+
+// Condition helpers for the tables.
+template <int Cell, int Value>
+bool CellIs(const GameState& s) {
+  return s.QuestFlags[Cell] == Value;
+}
+template <int Coins>
+bool HasMoney(const GameState& s) {
+  return s.Money >= Coins;
+}
+template <int Coins>
+bool LacksMoney(const GameState& s) {
+  return s.Money < Coins;
+}
+// An item is carried when an inventory slot 0..30 holds it; the hand does not count.
+bool Carries(const GameState& s, int item);
+template <int Item>
+bool CarriesItem(const GameState& s) {
+  return Carries(s, Item);
+}
+
+}  // namespace korvessa::talk

@@ -1,0 +1,42 @@
+// What the traders lay out when a trade opens.
+#include "talk/engine.h"
+
+namespace korvessa::talk {
+
+namespace {
+
+constexpr StockRow kStockMaida[] = {
+    {5, ItemStimpak, ItemRadAway},
+    {7, ItemUzi, ItemSawedOff},
+    {3, ItemMutantFruit, ItemLockpicks},
+    {8, ItemScienceBook, ItemEmptySyringe},
+    {4, ItemAmmoPack, ItemP90c},
+    {kAlways, ItemBeer, ItemBeer},
+    {kAlways, ItemBooze, ItemBooze},
+};
+
+constexpr StockRow kStockSajag[] = {
+    {5, ItemM3A1, ItemStimpak},
+    {7, ItemScoutMagazine, ItemRemington},
+    {3, ItemLockpicks, ItemDynamite},
+    {8, ItemHerbPouch, ItemMutantFruit},
+    {4, ItemAmmoPack, ItemJerky},
+    {kAlways, ItemSilverSkin, ItemSilverSkin},
+    {kAlways, ItemGoldenSkin, ItemGoldenSkin},
+};
+
+}  // namespace
+
+void FillStock(GameState& s, std::span<const StockRow> rows, int d) {
+  int slot = 0;
+  for (const StockRow& row : rows) s.TraderStock[slot++] = d <= row.atMost ? row.item : row.otherwise;
+  // Left alone, the slots beyond would still offer what another trader laid
+  // out at the last opening.
+  for (; slot <= 9; ++slot) s.TraderStock[slot] = 0;
+}
+
+void StockMaida(GameState& s, int d) { FillStock(s, kStockMaida, d); }
+
+void StockSajag(GameState& s, int d) { FillStock(s, kStockSajag, d); }
+
+}  // namespace korvessa::talk
