@@ -195,3 +195,21 @@ TEST_F(WorldTest, AWalkToATargetThatNamesNoTileStopsAndLeavesTheTilesToChooseAga
 
 }  // namespace
 }  // namespace korvessa::testing
+
+namespace korvessa::testing {
+namespace {
+
+TEST_F(WorldTest, AMarkerPressedOffEveryStandPointBringsTheMapBackInsteadOfAnEmptyScreen) {
+  StartOnMap();
+  Form1& f = F();
+  f.MapTimer.Stop();
+  f.LocPicture.Enabled = true;  // at its start place, which is no tile's stand point
+  Enter();
+  EXPECT_TRUE(f.MapFrm.Visible);
+  EXPECT_TRUE(f.MapFrmBox.Visible);
+  EXPECT_FALSE(f.GameBox.Visible);
+  EXPECT_EQ(S().SceneNo, 0);
+}
+
+}  // namespace
+}  // namespace korvessa::testing
