@@ -312,6 +312,10 @@ class Form1 {
   // ===== town procedures and handlers
   // Turns SceneNo into what the screen shows.
   void SetupScene();
+  // Talking to the unit in SelectedUnit: its entry node, a log line, or a
+  // remark over a bystander's head.
+  void StartTalk();
+  void NPCMsgTimer_Timer();
   void ExitGrid_Click(int index);
 
   // ===== talk procedures and handlers

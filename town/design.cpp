@@ -13,6 +13,7 @@ const char* const kExitCursor = "\\Gfx\\Ui\\ExitCursor";
 }  // namespace
 
 void Form1::DesignTown() {
+  NPCMsgTimer.Tick = [this] { NPCMsgTimer_Timer(); };
   TownFRM.Move(14, 14, 429, 293);
   TownFRM.ScaleMode = Scale::Pixels;
   TownFRM.BackColor = kBlack;
