@@ -237,6 +237,7 @@ void Form1::WireShell() {
   B3.MouseDown = [this](const MouseEvent&) { PressButton(B3, 1); };
   B3.MouseUp = [this](const MouseEvent&) { B3_MouseUp(); };
   LoadBtn.MouseDown = [this](const MouseEvent&) { PressButton(LoadBtn, 1); };
+  LoadBtn.MouseUp = [this](const MouseEvent&) { LoadBtn_MouseUp(); };
   B4.MouseDown = [this](const MouseEvent&) { PressButton(B4, 1); };
   B4.MouseUp = [this](const MouseEvent&) { B4_MouseUp(); };
 
