@@ -113,8 +113,8 @@ void Form1::DesignGameScreen() {
   Caption(MsgBoxLbl, Px(3840), Px(5040), Px(2535), Px(1365), "* Игра загружена...", kGreen,
           SansBold());
   const Color captionColor = Rgb(128, 128, 0), valueColor = Rgb(192, 192, 0);
-  Caption(GameScreenHPCaption, 32, 318, 80, 18, "Здоровье", captionColor, SansBold(9.75));
-  Caption(GameScreenHP, 100, 318, 50, 18, "0", valueColor, SansBold(9.75), Align::Right);
+  Caption(GameScreenHPCaption, 32, 322, 80, 18, "Здоровье", captionColor, SansBold(9.75));
+  Caption(GameScreenHP, 100, 322, 50, 18, "0", valueColor, SansBold(9.75), Align::Right);
   Caption(GameScreenAmmoCaption, 32, 340, 80, 18, "Патроны", captionColor, SansBold(9.75));
   Caption(GameScreenAmmo, 100, 340, 50, 18, "0", valueColor, SansBold(9.75), Align::Right);
 
