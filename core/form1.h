@@ -308,6 +308,37 @@ class Form1 {
   void ExitGridToMap2_Click();
   // Builds the battle screen of a fixed fight from its settings.
   void SetUpBattleScreen(const BattleScreen& screen);
+  // Random encounters: the roll while walking, the prompt or the forced
+  // meeting 4 s later, and the yes/no box's answers.
+  void TimerForEncounter_Timer();
+  void EncountTimer_Timer();
+  // Shows the battle screen of the encounter on hand; false when there is
+  // no fight and no peaceful figures to show.
+  bool OpenEncounter();
+  // Opens the encounter, or lets the walk go on when there is nothing to meet.
+  void MeetEncounter();
+  void Yea_Click();
+  void Nope_Click();
+  // Battle: the player's fire, the enemies' fire, coins, bodies, the end.
+  void AllowToShootTimer_Timer();
+  void Enemy_AnimClick(int index);
+  void EnemyTimer_Timer();
+  void TextTimer_Timer();
+  void Enemy_AnimMouseDown(int index, int button);
+  void Enemy_FrameShown(int index);
+  void Enemy_AnimationDone(int index);
+  // One round off the hand weapon, shown on the game screen.
+  void SpendRound();
+  // A figure's remark, only over an empty speech label (nullptr says nothing).
+  void SayIfQuiet(int figure, const char* line);
+  void WinBattle();
+  // False when the armour stopped the figure's shot.
+  bool EnemyShotHurts(int figure);
+  void PlayerDies(int roll);
+  bool RobotWreckDown() const;
+  // The game is won: the music stops and the end movie takes over.
+  void WinGame();
+  bool gameWon_ = false;
 
   // ===== town procedures and handlers
   // Turns SceneNo into what the screen shows.

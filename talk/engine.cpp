@@ -192,6 +192,9 @@ void Follow(Form1& f, const Outcome& o) {
       f.You.StopAnimation();
       f.ExitGridToMap2.Visible = false;
       f.TalkFRM.Visible = false;
+      // The click that opened the talk has set the enemies' timer going;
+      // they hold their fire until the player's first click on a figure.
+      f.EnemyTimer.Stop();
       break;
     }
     case Outcome::GateFight:
@@ -211,10 +214,7 @@ void Follow(Form1& f, const Outcome& o) {
       break;
     case Outcome::GameEnd:
       f.TalkFRM.Visible = false;
-      f.Music.StopSound();
-      f.LK.Caption = "100";  // the movie window plays the end movie on this
-      f.game.ShowMovieWindow();
-      f.win.Hide();
+      f.WinGame();
       break;
   }
 }

@@ -66,7 +66,8 @@ const EntryRow kEntryRows[] = {
 };
 
 // The battle figures, tested after the rows for every call: they decide by
-// the kind of the last random encounter, whatever the scene.
+// the kind of the last random encounter, whatever the scene. Kind 14 brings
+// the paladin as kind 21 does, and he talks as he does there.
 struct FigureRow {
   std::initializer_list<int> kinds;
   std::initializer_list<int> units;
@@ -74,7 +75,7 @@ struct FigureRow {
 };
 const FigureRow kFigureRows[] = {
     {{12, 13}, {22}, 320}, {{15}, {21}, 326}, {{16, 17}, {21, 22}, 328},
-    {{18, 19}, {21, 22}, 331}, {{20}, {21}, 322}, {{21}, {21}, 400},
+    {{18, 19}, {21, 22}, 331}, {{20}, {21}, 322}, {{21, 14}, {21}, 400},
 };
 
 bool Holds(const GameState& s, const EntryTest& t) {

@@ -11,6 +11,7 @@ int Amount::Of(const Form1& f) const {
   switch (from) {
     case PlusMaxHP: return base + f.gs.MaxHP;
     case PlusRoll10: return base + f.gs.Roll10;
+    case MaxHPOver: return base != 0 ? f.gs.MaxHP / base : 0;
     case Fixed: break;
   }
   return base;
@@ -38,8 +39,13 @@ void Form1::SetUpBattleScreen(const BattleScreen& b) {
     if (fig.dmgMin.Set()) gs.EnemyDmgMin[i] = fig.dmgMin.Of(*this);
     if (fig.dmgMax.Set()) gs.EnemyDmgMax[i] = fig.dmgMax.Of(*this);
     if (fig.money.Set()) gs.EnemyMoney[i] = fig.money.Of(*this);
-    for (int slot = 0; slot <= 5; ++slot)
-      if (fig.loot[slot] != kKeep) gs.EnemyLoot[i][slot] = fig.loot[slot];
+    // A slot that takes a new item takes it unloaded: the rounds left there
+    // belonged to whatever an earlier body held in that slot.
+    for (int slot = 0; slot <= 5; ++slot) {
+      if (fig.loot[slot] == kKeep) continue;
+      gs.EnemyLoot[i][slot] = fig.loot[slot];
+      gs.EnemyLootRounds[i][slot] = 0;
+    }
     if (fig.attack) EnemyShoot[i].LoadAnimation(fig.attack);
     if (fig.death) EnemyDie[i].LoadAnimation(fig.death);
 
@@ -47,6 +53,11 @@ void Form1::SetUpBattleScreen(const BattleScreen& b) {
     if (fig.show == FigureSetup::TakeAttack) {
       e.SetAnimSource(EnemyShoot[i].AnimSource());
       if (fig.loops != kKeep) e.AnimLoops = fig.loops;
+      e.Visible = true;
+    } else if (fig.show == FigureSetup::OwnStance) {
+      e.LoadAnimation(fig.stance);
+      if (fig.loops != kKeep) e.AnimLoops = fig.loops;
+      e.PlayAnimation();
       e.Visible = true;
     } else if (fig.show == FigureSetup::Hide) {
       e.Visible = false;
@@ -62,10 +73,13 @@ void Form1::SetUpBattleScreen(const BattleScreen& b) {
 
   if (b.youLeft != kKeep) You.Left = b.youLeft;
   if (b.youTop != kKeep) You.Top = b.youTop;
-  if (b.you == BattleScreen::Stand) {
+  if (b.you == BattleScreen::Stand || b.you == BattleScreen::StandStill) {
     You.SetAnimSource(YouStand.AnimSource());
     You.AnimLoops = 999;
-    You.PlayAnimation();
+    if (b.you == BattleScreen::Stand)
+      You.PlayAnimation();
+    else
+      You.StopAnimation();
   } else {
     You.SetAnimSource(YouShoot.AnimSource());
     You.AnimLoops = 1;

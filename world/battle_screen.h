@@ -13,10 +13,10 @@ class Form1;
 
 constexpr int kKeep = INT_MIN;
 
-// A figure's number: fixed, or added to the player's maximum hit points or to
-// the die of the moment.
+// A figure's number: fixed, added to the player's maximum hit points or to
+// the die of the moment, or a share of the maximum hit points (MaxHP \ base).
 struct Amount {
-  enum From { Fixed, PlusMaxHP, PlusRoll10 };
+  enum From { Fixed, PlusMaxHP, PlusRoll10, MaxHPOver };
   int base = kKeep;
   From from = Fixed;
   bool Set() const { return base != kKeep; }
@@ -30,8 +30,9 @@ struct FigureSetup {
   const char* attack = nullptr;  // loaded into EnemyShoot(i)
   const char* death = nullptr;   // loaded into EnemyDie(i)
   // TakeAttack: the figure stands on its holder's attack animation, unplayed,
-  // until it fires.
-  enum Show { Unchanged, TakeAttack, Hide } show = Unchanged;
+  // until it fires. OwnStance: it loads `stance` itself and plays it.
+  enum Show { Unchanged, TakeAttack, OwnStance, Hide } show = Unchanged;
+  const char* stance = nullptr;
   int loops = kKeep;
   int left = kKeep, top = kKeep;
   int talkLeft = kKeep;       // the speech label's Left
@@ -50,8 +51,9 @@ struct BattleScreen {
   const char* soundP3 = nullptr;
   const char* soundEnemyDie = nullptr;
   std::array<FigureSetup, 2> figures;  // Enemy(1), Enemy(2)
-  // Stand: the standing pose, looping; Aim: the attack pose, still.
-  enum Pose { Stand, Aim } you = Aim;
+  // Stand: the standing pose, looping; StandStill: the same pose held on its
+  // first frame; Aim: the attack pose, still.
+  enum Pose { Stand, StandStill, Aim } you = Aim;
   bool showYou = false;
   int youLeft = kKeep, youTop = kKeep;
   enum Exit { KeepExit, PlaceExit, HideExit } exit = KeepExit;

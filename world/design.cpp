@@ -67,6 +67,10 @@ void Form1::DesignWorld() {
     e.Move(enemyPlace[i][0], enemyPlace[i][1], 48, 68);
     e.Visible = false;
     e.AutoPlay = false;
+    e.AnimClick = [this](int index) { Enemy_AnimClick(index); };
+    e.AnimMouseDown = [this](const MouseEvent& m) { Enemy_AnimMouseDown(m.index, m.button); };
+    e.FrameShown = [this](int index) { Enemy_FrameShown(index); };
+    e.AnimationDone = [this](int index) { Enemy_AnimationDone(index); };
     Enemy.Add(e);
   }
   for (int i = 1; i <= 2; ++i) {
@@ -85,6 +89,14 @@ void Form1::DesignWorld() {
   ExitGridToMap2.Click = [this](int) { ExitGridToMap2_Click(); };
 
   BattleFRM.MouseMove = [this](const MouseEvent&) { FocusToGameScreen(); };
+
+  TimerForEncounter.Tick = [this] { TimerForEncounter_Timer(); };
+  EncountTimer.Tick = [this] { EncountTimer_Timer(); };
+  Yea.Click = [this](int) { Yea_Click(); };
+  Nope.Click = [this](int) { Nope_Click(); };
+  AllowToShootTimer.Tick = [this] { AllowToShootTimer_Timer(); };
+  EnemyTimer.Tick = [this] { EnemyTimer_Timer(); };
+  TextTimer.Tick = [this] { TextTimer_Timer(); };
 }
 
 }  // namespace korvessa

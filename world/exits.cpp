@@ -44,6 +44,9 @@ void Form1::ExitGridToMap_Click() {
 }
 
 void Form1::ExitGridToMap2_Click() {
+  // A pause belongs to the fight it held: left standing, it would keep the
+  // next fight's first click from setting the enemies firing.
+  gs.BattlePaused = kFalse;
   Enemy[1].StopAnimation();
   Enemy[2].StopAnimation();
   if (RadiationStep()) {
