@@ -7,6 +7,12 @@ const NodeTable& GameNodes() {
       SpeakerWhiskyBob(),
       SpeakerMaida(),
       SpeakerGuestRoom(),
+      SpeakerRoadMerchant(),
+      SpeakerHermit(),
+      SpeakerGhoul(),
+      SpeakerTrappers(),
+      SpeakerSavages(),
+      SpeakerPaladin(),
   };
   return nodes;
 }

@@ -10,5 +10,11 @@ namespace korvessa::talk {
 const std::vector<Node>& SpeakerWhiskyBob();
 const std::vector<Node>& SpeakerMaida();
 const std::vector<Node>& SpeakerGuestRoom();
+const std::vector<Node>& SpeakerRoadMerchant();
+const std::vector<Node>& SpeakerHermit();
+const std::vector<Node>& SpeakerGhoul();
+const std::vector<Node>& SpeakerTrappers();
+const std::vector<Node>& SpeakerSavages();
+const std::vector<Node>& SpeakerPaladin();
 
 }  // namespace korvessa::talk
