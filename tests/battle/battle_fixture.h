@@ -19,9 +19,11 @@ class BattleTest : public WorldTest {
     NoEncounters();
     WalkOn();
   }
-  // A fresh walk from the outpost, whatever the last encounter left.
+  // A fresh walk from the outpost, whatever the last encounter left; the
+  // enemies' timer is off, as every way off the battle screen leaves it.
   void WalkOn() {
     F().EncountTimer.Stop();
+    F().EnemyTimer.Stop();
     F().ExitBox.Visible = false;
     StandOn(39);
     Click(F().Tile[53]);
