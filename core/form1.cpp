@@ -31,6 +31,7 @@ Form1::Form1(Game& g) : game(g), app(g.app), win(g.app, "Form1") {
   DesignTown();
   DesignTalk();
   DesignItems();
+  DesignContainers();
 }
 
 Form1::~Form1() = default;

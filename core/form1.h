@@ -356,6 +356,20 @@ class Form1 {
   void UseRadio();
   // Used up: the slot empties and the list closes up.
   void ConsumeItem(int slot);
+  // The container screen. OpenContainer copies a store (1 own shelf,
+  // 2 service shelf, 10 tent shelf, 3 and 4 the bodies of figures 1 and 2)
+  // into the working copy and shows the screen; only Done writes it back.
+  // While the screen is up no other container opens: false then.
+  bool OpenContainer(int kind);
+  void ShelfInv_Click(int index);
+  void YourShelfInv_Click(int index);
+  void ShelfInvUP_MouseUp();
+  void ShelfInvDOWN_MouseUp();
+  void YourShelfInvUP_MouseUp();
+  void YourShelfInvDOWN_MouseUp();
+  void ShelfExitBtn_MouseUp();
+  // The three container cells show slots ShelfScroll to ShelfScroll + 2.
+  void ShowShelfCells();
 
  private:
   // Each subsystem lays out and wires its own controls.
@@ -371,6 +385,7 @@ class Form1 {
   void DesignTown();
   void DesignTalk();
   void DesignItems();
+  void DesignContainers();
 };
 
 }  // namespace korvessa

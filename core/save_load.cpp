@@ -21,6 +21,12 @@ void Form1::GameScreenSaveBtn_MouseUp() {
     ShowMessage("Во время боя сохраняться нельзя.");
     return;
   }
+  // An open shelf or body lives only in the working copy until Done: saved
+  // now, the slot would keep the store without what was moved.
+  if (ShelfTakerFRM.Visible) {
+    ShowMessage("Во время обыска сохраняться нельзя.");
+    return;
+  }
   // Written beside the slot and moved over it only when complete, so a failed
   // or interrupted save leaves the old game in the slot.
   TextWriter out(kSlotPath);
