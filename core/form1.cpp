@@ -32,6 +32,7 @@ Form1::Form1(Game& g) : game(g), app(g.app), win(g.app, "Form1") {
   DesignTalk();
   DesignItems();
   DesignContainers();
+  DesignSkillMenu();
 }
 
 Form1::~Form1() = default;

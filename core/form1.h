@@ -208,6 +208,12 @@ class Form1 {
   plat::PictureBox& ShelfInvUP = Make<plat::PictureBox>(ShelfPanel, "ShelfInvUP");
   plat::PictureBox& ShelfInvDOWN = Make<plat::PictureBox>(ShelfPanel, "ShelfInvDOWN");
   plat::ControlArray<plat::Line> ShelfLine;  // 0..1
+  // The skill menu the unit menu's skill icon opens (twips of UseSkillFRM).
+  plat::PictureBox& UseSkillFRM = Make<plat::PictureBox>(GameBox, "UseSkillFRM");
+  plat::Label& UseSkillSience = Make<plat::Label>(UseSkillFRM, "UseSkillSience");
+  plat::Label& UseSkillRepair = Make<plat::Label>(UseSkillFRM, "UseSkillRepair");
+  plat::Label& UseSkillMedic = Make<plat::Label>(UseSkillFRM, "UseSkillMedic");
+  plat::Label& UseSkillCancel = Make<plat::Label>(UseSkillFRM, "UseSkillCancel");
 
   // ===== sound players
   plat::MediaPlayer& Music = win.AddPlayer("Music");
@@ -370,6 +376,13 @@ class Form1 {
   void ShelfExitBtn_MouseUp();
   // The three container cells show slots ShelfScroll to ShelfScroll + 2.
   void ShowShelfCells();
+  // The skill menu and the three skill actions on SelectedUnit of SceneNo.
+  void UnitSkill_Click();
+  void UseSkillCancel_Click();
+  void UseSkill_MouseMove(plat::Label& over);
+  void UseSkillSience_Click();
+  void UseSkillRepair_Click();
+  void UseSkillMedic_Click();
 
  private:
   // Each subsystem lays out and wires its own controls.
@@ -386,6 +399,7 @@ class Form1 {
   void DesignTalk();
   void DesignItems();
   void DesignContainers();
+  void DesignSkillMenu();
 };
 
 }  // namespace korvessa

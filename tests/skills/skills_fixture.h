@@ -12,6 +12,8 @@
 
 namespace korvessa::testing {
 
+enum class Skill { Science, Repair, Medicine };
+
 class SkillsTest : public ItemsTest {
  protected:
   void SetUp() override {
@@ -21,6 +23,17 @@ class SkillsTest : public ItemsTest {
     S().Luck = 5;
   }
 
+  // The skill on (scene, unit) with the die at `roll`, as the menu runs it.
+  void Act(Skill skill, int scene, int unit, int roll) {
+    S().SceneNo = scene;
+    S().SelectedUnit = unit;
+    S().Roll10 = roll;
+    switch (skill) {
+      case Skill::Science: F().UseSkillSience_Click(); break;
+      case Skill::Repair: F().UseSkillRepair_Click(); break;
+      case Skill::Medicine: F().UseSkillMedic_Click(); break;
+    }
+  }
   void SetCells(std::initializer_list<std::pair<int, int>> cells) {
     S().QuestFlags = {};
     for (auto [c, v] : cells) S().QuestFlags[c] = v;
