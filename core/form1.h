@@ -317,6 +317,24 @@ class Form1 {
   void StartTalk();
   void NPCMsgTimer_Timer();
   void ExitGrid_Click(int index);
+  // The line about the unit in SelectedUnit, into the log.
+  void LookAtUnit();
+  // A left click runs the unit's default action for the scene; a right press
+  // opens the unit menu beside it, with the town panel switched off.
+  void MapUnit_MouseDown(const plat::MouseEvent& e);
+  void MapUnit_Click(int index);
+  void AddictMan_MouseDown(const plat::MouseEvent& e);
+  void OpenUnitMenu(const plat::Control& unit);
+  void CloseUnitMenu();
+  void UnitTalk_Click();
+  void UnitLook_Click();
+  void UnitCancel_Click();
+  // The pointer over a menu button lights it and shows the other three plain.
+  void LightUnitButton(int button);
+  void UnitTalk_MouseMove();
+  void UnitLook_MouseMove();
+  void UnitSkill_MouseMove();
+  void UnitCancel_MouseMove();
 
   // ===== talk procedures and handlers
   // The nodes the panel shows: the game's own tables.
