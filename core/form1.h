@@ -374,6 +374,23 @@ class Form1 {
   void UseRadio();
   // Used up: the slot empties and the list closes up.
   void ConsumeItem(int slot);
+  // The barter panel: picking an own item or an offer, its price by the
+  // trader's bonus, the sale, the purchase, the lists' arrows, the hover
+  // colours, and "Ok", which hands the talk back.
+  void YourBarterInv_Click(int index);
+  void NPCBarterInv_Click(int index);
+  void ShowBarterPrice();
+  void SellBtn_Click();
+  void BuyBtn_Click();
+  void BarterOkBtn_Click();
+  void YBarterInvUp_MouseUp();
+  void YBarterInvDown_MouseUp();
+  void HBarterInvUp_MouseUp();
+  void HBarterInvDown_MouseUp();
+  void SellBtn_MouseMove();
+  void BuyBtn_MouseMove();
+  void BarterOkBtn_MouseMove();
+  void BarterFRM_MouseMove();
 
  private:
   // Each subsystem lays out and wires its own controls.
