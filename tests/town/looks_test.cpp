@@ -50,7 +50,9 @@ TEST_F(LookTest, EveryClickableUnitButZaneHasALine) {
       const bool quiet = silent.count({scene, unit}) || noFigure.count({scene, unit});
       const std::string log = Look(scene, unit);
       EXPECT_EQ(log.empty(), quiet) << scene << "/" << unit;
-      if (!log.empty()) EXPECT_EQ(log.rfind("* ", 0), 0u) << scene << "/" << unit;
+      if (!log.empty()) {
+        EXPECT_EQ(log.rfind("* ", 0), 0u) << scene << "/" << unit;
+      }
     }
   }
 }
