@@ -115,8 +115,8 @@ void Form1::DesignGameScreen() {
   Caption(MsgBoxLbl, Px(3840), Px(5040), Px(2535), Px(1365), "* Игра загружена...", kGreen,
           SansBold());
   const Color captionColor = Rgb(128, 128, 0), valueColor = Rgb(192, 192, 0);
-  Caption(GameScreenHPCaption, 32, 318, 80, 18, "Здоровье", captionColor, SansBold(9.75));
-  Caption(GameScreenHP, 100, 318, 50, 18, "0", valueColor, SansBold(9.75), Align::Right);
+  Caption(GameScreenHPCaption, 32, 322, 80, 18, "Здоровье", captionColor, SansBold(9.75));
+  Caption(GameScreenHP, 100, 322, 50, 18, "0", valueColor, SansBold(9.75), Align::Right);
   Caption(GameScreenAmmoCaption, 32, 340, 80, 18, "Патроны", captionColor, SansBold(9.75));
   Caption(GameScreenAmmo, 100, 340, 50, 18, "0", valueColor, SansBold(9.75), Align::Right);
 
@@ -239,6 +239,7 @@ void Form1::WireShell() {
   B3.MouseDown = [this](const MouseEvent&) { PressButton(B3, 1); };
   B3.MouseUp = [this](const MouseEvent&) { B3_MouseUp(); };
   LoadBtn.MouseDown = [this](const MouseEvent&) { PressButton(LoadBtn, 1); };
+  LoadBtn.MouseUp = [this](const MouseEvent&) { LoadBtn_MouseUp(); };
   B4.MouseDown = [this](const MouseEvent&) { PressButton(B4, 1); };
   B4.MouseUp = [this](const MouseEvent&) { B4_MouseUp(); };
 

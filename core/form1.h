@@ -323,6 +323,24 @@ class Form1 {
   void StartTalk();
   void NPCMsgTimer_Timer();
   void ExitGrid_Click(int index);
+  // The line about the unit in SelectedUnit, into the log.
+  void LookAtUnit();
+  // A left click runs the unit's default action for the scene; a right press
+  // opens the unit menu beside it, with the town panel switched off.
+  void MapUnit_MouseDown(const plat::MouseEvent& e);
+  void MapUnit_Click(int index);
+  void AddictMan_MouseDown(const plat::MouseEvent& e);
+  void OpenUnitMenu(const plat::Control& unit);
+  void CloseUnitMenu();
+  void UnitTalk_Click();
+  void UnitLook_Click();
+  void UnitCancel_Click();
+  // The pointer over a menu button lights it and shows the other three plain.
+  void LightUnitButton(int button);
+  void UnitTalk_MouseMove();
+  void UnitLook_MouseMove();
+  void UnitSkill_MouseMove();
+  void UnitCancel_MouseMove();
 
   // ===== talk procedures and handlers
   // The nodes the panel shows: the game's own tables.
@@ -362,6 +380,23 @@ class Form1 {
   void UseRadio();
   // Used up: the slot empties and the list closes up.
   void ConsumeItem(int slot);
+  // The barter panel: picking an own item or an offer, its price by the
+  // trader's bonus, the sale, the purchase, the lists' arrows, the hover
+  // colours, and "Ok", which hands the talk back.
+  void YourBarterInv_Click(int index);
+  void NPCBarterInv_Click(int index);
+  void ShowBarterPrice();
+  void SellBtn_Click();
+  void BuyBtn_Click();
+  void BarterOkBtn_Click();
+  void YBarterInvUp_MouseUp();
+  void YBarterInvDown_MouseUp();
+  void HBarterInvUp_MouseUp();
+  void HBarterInvDown_MouseUp();
+  void SellBtn_MouseMove();
+  void BuyBtn_MouseMove();
+  void BarterOkBtn_MouseMove();
+  void BarterFRM_MouseMove();
   // The container screen. OpenContainer copies a store (1 own shelf,
   // 2 service shelf, 10 tent shelf, 3 and 4 the bodies of figures 1 and 2)
   // into the working copy and shows the screen; only Done writes it back.

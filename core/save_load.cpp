@@ -1,6 +1,8 @@
 // "Сохранить" on the game screen and "Загрузить" in the main menu.
 #include "core/form1.h"
 #include "core/save_slot.h"
+#include <optional>
+
 #include "platform/files.h"
 
 namespace korvessa {
@@ -36,6 +38,82 @@ void Form1::GameScreenSaveBtn_MouseUp() {
     return;
   }
   Log("* Игра успешно сохранена.");
+}
+
+void Form1::LoadBtn_MouseUp() {
+  ReleaseButton(LoadBtn, 0);
+  MapTimer.Stop();
+  // The whole file is read and checked first: a refused or damaged slot
+  // leaves the main menu and the state as they were.
+  std::optional<std::string> bytes = ReadWholeFile(kSlotPath);
+  if (!bytes) {
+    ShowMessage("Нет сохраненной игры.");
+    return;
+  }
+  SlotRead slot = ParseSlot(*bytes, gs);
+  switch (slot.verdict) {
+    case SlotVerdict::Empty:
+      gs.SaveMarker = slot.marker;
+      ShowMessage("Нет сохраненной игры.");
+      return;
+    case SlotVerdict::Older:
+      gs.SaveMarker = slot.marker;
+      ShowMessage("Уберите это от меня! Издеваетесь? Это же beta-save!!!");
+      return;
+    case SlotVerdict::Foreign:
+      gs.SaveMarker = slot.marker;
+      ShowMessage("Файл сохраненной игры не подходит для этой версии.");
+      return;
+    case SlotVerdict::Unfit:
+      ShowMessage("Файл сохраненной игры не подходит для этой версии.");
+      return;
+    case SlotVerdict::Ok:
+      break;
+  }
+  gs.SaveMarker = slot.marker;
+  MainMenu.Visible = false;
+  win.Client().ClearPicture();
+  CopySavedMembers(slot.loaded, gs);
+  gs.EncounterRollEnd = 21 + gs.Luck;
+
+  ShowNumber(GameScreenAmmo, gs.Ammo);
+  ShowNumber(GameScreenHP, gs.HP);
+  Enemy[1].Visible = false;
+  Enemy[2].Visible = false;
+  LocPicture.Move(gs.MarkerLeft, gs.MarkerTop);
+  TownFRM.Visible = false;
+  ApplyHandWeapon();
+  gs.QuietScene = kTrue;
+  MsgBoxLbl.Caption = "* Korvessa-II.\r\n* Игра загружена.\r\n";
+
+  if (gs.SceneNo == 0) {
+    Music.SetSoundFile("\\sound\\music\\07desert.wav");
+    gs.QuietScene = kFalse;
+    BattleFRM.SetPicture(Ground[gs.EncounterGround].Picture());
+    BattleFRM.Visible = true;
+    ExitGridToMap2.Visible = true;
+    You.SetAnimSource(YouStand.AnimSource());
+    You.AnimLoops = 999;
+    You.PlayAnimation();
+  }
+  AddictTimer.Start();
+  if (gs.SceneNo > 0) {
+    const int scene = gs.SceneNo;
+    if (scene >= 1 && scene <= 3)
+      Music.SetSoundFile("\\sound\\music\\klamath1.wav");
+    else if (scene >= 4 && scene <= 8)
+      Music.SetSoundFile("\\sound\\music\\den.wav");
+    else if (scene == 9)
+      Music.SetSoundFile("\\sound\\music\\16follow.wav");
+    else if (scene == 15 || scene == 16 || scene == 45 || scene == 46)
+      Music.SetSoundFile("\\sound\\music\\Arroyo.wav");
+    SetupScene();
+    TownFRM.Visible = scene < 45;
+    BattleFRM.Visible = scene > 44;
+  }
+  GameBox.Visible = true;
+  AddictTimer.Start();
+  TrimLog();
 }
 
 }  // namespace korvessa

@@ -678,7 +678,7 @@ Canvas MapStrip() {
   Well(c, 104, 16, 49, 49, Rgb(8, 10, 6));  // BoxHP and BoxAmmo, 49 x 25 each
   Well(c, 178, 12, 262, 56, Rgb(16, 18, 14));
   TextStyle st = Style(9, Rgb(170, 190, 130), Align::Left, false);
-  DrawText(c, 188, 18, "Щёлкни по клетке карты - отряд пойдёт туда.", st);
+  DrawText(c, 188, 18, "Щёлкни по клетке карты - пойдёшь туда.", st);
   DrawText(c, 188, 34, "Щёлкни по значку на месте - войдёшь.", st);
   DrawText(c, 188, 50, "Пустошь опасна: береги патроны.", st);
   return c;

@@ -1,0 +1,158 @@
+// Loading the slot from the main menu: a save comes back exactly onto its
+// screen; refused and damaged slots leave the menu and the state untouched.
+#include <fstream>
+
+#include "core/save_slot.h"
+#include "tests/support/game_fixture.h"
+
+namespace korvessa::testing {
+namespace {
+
+class Loading : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    StartToMainMenu();
+  }
+  void WriteSlot(const std::string& bytes) {
+    std::ofstream(folder_ / "Slot.sav", std::ios::binary | std::ios::trunc) << bytes;
+  }
+  static std::string Join(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\r\n";
+    return out;
+  }
+  // A game in progress, saved through the save button.
+  GameState SaveAGame(int scene) {
+    Form1& f = F();
+    f.MainMenu.Visible = false;
+    f.GameBox.Visible = true;
+    GameState& s = S();
+    s.SceneNo = scene;
+    s.PlayerName = " Ким, \"Ёж\" ";
+    s.HP = 41; s.MaxHP = 77; s.Ammo = 12; s.HandItem = 10; s.HandRounds = 12;
+    s.RepDen = -40; s.RepKlamath = 15; s.RepPatrol = -3;
+    s.Strength = 5; s.Agility = 7; s.Luck = 4; s.Intelligence = 6;
+    s.WeaponSkill = 6; s.MedicSkill = 3; s.OutdoorsSkill = 5;
+    s.MarkerLeft = 3240; s.MarkerTop = 1680; s.TargetTile = 22;
+    s.EncounterGround = 1; s.QuestFlags[7] = 3; s.QuestFlags[36] = 5;
+    s.OwnShelfItems[0] = 12; s.OwnShelfRounds[0] = 7;
+    s.InvItems[3] = 16; s.InvRounds[3] = 4;
+    s.Addictions[2] = 3; s.AddictTick = 5; s.RadDose = 33; s.Money = 1234;
+    s.KillCount = 9; s.WeaponDmgMin = 10; s.WeaponDmgMax = 28;
+    PressAndRelease(f.GameScreenSaveBtn);
+    return s;
+  }
+  // The program started again, at its main menu.
+  void Restart() {
+    G().UnloadMainWindow();
+    App().Settle();
+    G().ShowMainWindow();
+  }
+};
+
+TEST_F(Loading, ASaveComesBackExactlyAndTheUnsavedStayAtTheirStart) {
+  GameState saved = SaveAGame(9);
+  Restart();
+  GameState start = S();
+  PressAndRelease(F().LoadBtn);
+  EXPECT_EQ(Message(), "");
+  GameState expect = start;
+  CopySavedMembers(saved, expect);
+  GameState got = S();
+  // What the load itself sets beyond the saved members.
+  expect.EncounterRollEnd = 21 + saved.Luck;
+  expect.SaveMarker = got.SaveMarker;
+  expect.QuietScene = got.QuietScene;
+  expect.LoopIdx = got.LoopIdx;
+  expect.LogLen = got.LogLen;
+  expect.LogStarCount = got.LogStarCount;
+  expect.LogChar = got.LogChar;
+  expect.LogKeepLen = got.LogKeepLen;
+  EXPECT_TRUE(got == expect);
+  EXPECT_EQ(got.PlayerName, " Ким, \"Ёж\" ");
+  EXPECT_EQ(got.RepDen, -40);
+  EXPECT_EQ(got.EncounterRollEnd, 25);
+  EXPECT_EQ(got.HealFatigue, 0);
+  EXPECT_EQ(got.TalkNode, 0);
+  Form1& f = F();
+  EXPECT_FALSE(f.MainMenu.Visible);
+  EXPECT_TRUE(f.GameBox.Visible);
+  EXPECT_TRUE(f.TownFRM.Visible);
+  EXPECT_FALSE(f.BattleFRM.Visible);
+  EXPECT_EQ(f.MsgBoxLbl.Caption, "* Korvessa-II.\r\n* Игра загружена.\r\n");
+  EXPECT_EQ(f.LocPicture.Left, 3240);
+  EXPECT_EQ(f.LocPicture.Top, 1680);
+  EXPECT_EQ(f.GameScreenHP.Caption, "41");
+  EXPECT_EQ(f.GameScreenAmmo.Caption, "12");
+  EXPECT_EQ(f.Music.SoundFile(), "\\sound\\music\\16follow.wav");
+  EXPECT_TRUE(f.AddictTimer.Enabled());
+  // The sniper rifle's fire interval less Agility: the weapon set-up ran.
+  EXPECT_EQ(f.AllowToShootTimer.Interval(), 1200 - 7 * 20);
+}
+
+TEST_F(Loading, OntoTheWastelandScreenAndTheGate) {
+  SaveAGame(0);
+  Restart();
+  PressAndRelease(F().LoadBtn);
+  Form1& f = F();
+  EXPECT_TRUE(f.BattleFRM.Visible);
+  EXPECT_FALSE(f.TownFRM.Visible);
+  EXPECT_EQ(f.BattleFRM.Picture(), f.Ground[1].Picture());
+  EXPECT_TRUE(f.ExitGridToMap2.Visible);
+  EXPECT_EQ(f.You.AnimSource(), f.YouStand.AnimSource());
+  EXPECT_EQ(f.Music.SoundFile(), "\\sound\\music\\07desert.wav");
+  EXPECT_EQ(f.MsgBoxLbl.Caption, "* Korvessa-II.\r\n* Игра загружена.\r\n");
+
+  Restart();
+  S().EnemyHP[1] = 10;  // the sentries live: the gate can be saved
+  S().EncounterMode = 2;
+  SaveAGame(45);
+  ASSERT_EQ(Message(), "");
+  Restart();
+  PressAndRelease(F().LoadBtn);
+  EXPECT_TRUE(F().BattleFRM.Visible);
+  EXPECT_FALSE(F().TownFRM.Visible);
+  EXPECT_EQ(F().Music.SoundFile(), "\\sound\\music\\Arroyo.wav");
+  EXPECT_EQ(S().SceneNo, 45);
+}
+
+TEST_F(Loading, RefusedAndDamagedSlotsLeaveTheMenuAndTheStateAsTheyWere) {
+  std::vector<std::string> good = SlotLines(S());
+  auto with = [&](int line, const std::string& text) {
+    auto l = good;
+    l[line - 1] = text;
+    return Join(l);
+  };
+  struct Case {
+    const char* what;
+    std::optional<std::string> bytes;  // nullopt: no slot file at all
+    std::string message;
+  } cases[] = {
+      {"the shipped slot", "Empty Slot\r\n", "Нет сохраненной игры."},
+      {"no file", std::nullopt, "Нет сохраненной игры."},
+      {"the older format", "#$@K-&7V^II+\\\r\n", "Уберите это от меня! Издеваетесь? Это же beta-save!!!"},
+      {"something else", "PK\x03\x04 binary", "Файл сохраненной игры не подходит для этой версии."},
+      {"cut short", Join({good.begin(), good.begin() + 200}), "Файл сохраненной игры не подходит для этой версии."},
+      {"a non-number", with(460, "много"), "Файл сохраненной игры не подходит для этой версии."},
+      {"an unknown item", with(458, "1000"), "Файл сохраненной игры не подходит для этой версии."},
+  };
+  for (const Case& c : cases) {
+    Restart();
+    if (c.bytes)
+      WriteSlot(*c.bytes);
+    else
+      std::filesystem::remove(folder_ / "Slot.sav");
+    GameState before = S();
+    PressAndRelease(F().LoadBtn);
+    EXPECT_EQ(Message(), c.message) << c.what;
+    EXPECT_TRUE(F().MainMenu.EffectivelyVisible()) << c.what;
+    EXPECT_FALSE(F().GameBox.Visible) << c.what;
+    GameState after = S();
+    after.SaveMarker = before.SaveMarker;  // a read marker is all that may change
+    EXPECT_TRUE(after == before) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace korvessa::testing
