@@ -72,10 +72,7 @@ void Form1::MapUnit_Click(int index) {
   switch (DefaultAct(gs.SceneNo, index)) {
     case Act::Look: LookAtUnit(); break;
     case Act::Talk: StartTalk(); break;
-    case Act::Science:
-      // UseSkillSience_Click() runs here, without the skill menu, once the
-      // skill menu's science action is in.
-      break;
+    case Act::Science: UseSkillSience_Click(); break;
     case Act::Nothing: break;
   }
 }

@@ -99,5 +99,35 @@ TEST_F(SkillMenu, TheMenusLinesActOnTheSelectedUnit) {
   }
 }
 
+TEST_F(SkillMenu, AtTheOutpostTheShelvesAndTheComputerAnswerBothClicks) {
+  S().SceneNo = 9;
+  F().SetupScene();
+  Advance(1000);
+
+  // The left click is the science action itself.
+  Click(F().MapUnit[1]);
+  EXPECT_TRUE(F().ShelfTakerFRM.Visible);
+  EXPECT_EQ(S().ShelfKind, 1);
+  PressAndRelease(F().ShelfExitBtn);
+  Advance(1000);
+  S().QuestFlags[FlagOutpostComputer] = 2;
+  Click(F().MapUnit[2]);
+  EXPECT_TRUE(F().TalkFRM.Visible);
+  EXPECT_EQ(S().TalkNode, 340);
+  F().TalkFRM.Visible = false;
+  Advance(1000);
+
+  // The right press, the skill icon and "Наука" come to the same.
+  PressAndRelease(F().MapUnit[3], kRightButton);
+  ASSERT_TRUE(F().UnitMenu.Visible);
+  Click(F().UnitSkill);
+  ASSERT_TRUE(F().UseSkillFRM.Visible);
+  EXPECT_FALSE(F().TownFRM.Enabled);
+  Click(F().UseSkillSience);
+  EXPECT_TRUE(F().ShelfTakerFRM.Visible);
+  EXPECT_EQ(S().ShelfKind, 2);
+  EXPECT_TRUE(F().TownFRM.Enabled);
+}
+
 }  // namespace
 }  // namespace korvessa::testing
