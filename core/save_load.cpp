@@ -23,8 +23,8 @@ void Form1::GameScreenSaveBtn_MouseUp() {
     ShowMessage("Во время боя сохраняться нельзя.");
     return;
   }
-  // An open shelf or body lives only in the working copy until Done: saved
-  // now, the slot would keep the store without what was moved.
+  // An open shelf or body lives in its working copy until Done: saved now,
+  // an item taken out would be in the slot twice and one put in not at all.
   if (ShelfTakerFRM.Visible) {
     ShowMessage("Во время обыска сохраняться нельзя.");
     return;
