@@ -31,6 +31,8 @@ Form1::Form1(Game& g) : game(g), app(g.app), win(g.app, "Form1") {
   DesignTown();
   DesignTalk();
   DesignItems();
+  DesignContainers();
+  DesignSkillMenu();
 }
 
 Form1::~Form1() = default;

@@ -208,6 +208,12 @@ class Form1 {
   plat::PictureBox& ShelfInvUP = Make<plat::PictureBox>(ShelfPanel, "ShelfInvUP");
   plat::PictureBox& ShelfInvDOWN = Make<plat::PictureBox>(ShelfPanel, "ShelfInvDOWN");
   plat::ControlArray<plat::Line> ShelfLine;  // 0..1
+  // The skill menu the unit menu's skill icon opens (twips of UseSkillFRM).
+  plat::PictureBox& UseSkillFRM = Make<plat::PictureBox>(GameBox, "UseSkillFRM");
+  plat::Label& UseSkillSience = Make<plat::Label>(UseSkillFRM, "UseSkillSience");
+  plat::Label& UseSkillRepair = Make<plat::Label>(UseSkillFRM, "UseSkillRepair");
+  plat::Label& UseSkillMedic = Make<plat::Label>(UseSkillFRM, "UseSkillMedic");
+  plat::Label& UseSkillCancel = Make<plat::Label>(UseSkillFRM, "UseSkillCancel");
 
   // ===== sound players
   plat::MediaPlayer& Music = win.AddPlayer("Music");
@@ -348,6 +354,24 @@ class Form1 {
   void StartTalk();
   void NPCMsgTimer_Timer();
   void ExitGrid_Click(int index);
+  // The line about the unit in SelectedUnit, into the log.
+  void LookAtUnit();
+  // A left click runs the unit's default action for the scene; a right press
+  // opens the unit menu beside it, with the town panel switched off.
+  void MapUnit_MouseDown(const plat::MouseEvent& e);
+  void MapUnit_Click(int index);
+  void AddictMan_MouseDown(const plat::MouseEvent& e);
+  void OpenUnitMenu(const plat::Control& unit);
+  void CloseUnitMenu();
+  void UnitTalk_Click();
+  void UnitLook_Click();
+  void UnitCancel_Click();
+  // The pointer over a menu button lights it and shows the other three plain.
+  void LightUnitButton(int button);
+  void UnitTalk_MouseMove();
+  void UnitLook_MouseMove();
+  void UnitSkill_MouseMove();
+  void UnitCancel_MouseMove();
 
   // ===== talk procedures and handlers
   // The nodes the panel shows: the game's own tables.
@@ -387,6 +411,44 @@ class Form1 {
   void UseRadio();
   // Used up: the slot empties and the list closes up.
   void ConsumeItem(int slot);
+  // The barter panel: picking an own item or an offer, its price by the
+  // trader's bonus, the sale, the purchase, the lists' arrows, the hover
+  // colours, and "Ok", which hands the talk back.
+  void YourBarterInv_Click(int index);
+  void NPCBarterInv_Click(int index);
+  void ShowBarterPrice();
+  void SellBtn_Click();
+  void BuyBtn_Click();
+  void BarterOkBtn_Click();
+  void YBarterInvUp_MouseUp();
+  void YBarterInvDown_MouseUp();
+  void HBarterInvUp_MouseUp();
+  void HBarterInvDown_MouseUp();
+  void SellBtn_MouseMove();
+  void BuyBtn_MouseMove();
+  void BarterOkBtn_MouseMove();
+  void BarterFRM_MouseMove();
+  // The container screen. OpenContainer copies a store (1 own shelf,
+  // 2 service shelf, 10 tent shelf, 3 and 4 the bodies of figures 1 and 2)
+  // into the working copy and shows the screen; only Done writes it back.
+  // While the screen is up no other container opens: false then.
+  bool OpenContainer(int kind);
+  void ShelfInv_Click(int index);
+  void YourShelfInv_Click(int index);
+  void ShelfInvUP_MouseUp();
+  void ShelfInvDOWN_MouseUp();
+  void YourShelfInvUP_MouseUp();
+  void YourShelfInvDOWN_MouseUp();
+  void ShelfExitBtn_MouseUp();
+  // The three container cells show slots ShelfScroll to ShelfScroll + 2.
+  void ShowShelfCells();
+  // The skill menu and the three skill actions on SelectedUnit of SceneNo.
+  void UnitSkill_Click();
+  void UseSkillCancel_Click();
+  void UseSkill_MouseMove(plat::Label& over);
+  void UseSkillSience_Click();
+  void UseSkillRepair_Click();
+  void UseSkillMedic_Click();
 
  private:
   // Each subsystem lays out and wires its own controls.
@@ -402,6 +464,8 @@ class Form1 {
   void DesignTown();
   void DesignTalk();
   void DesignItems();
+  void DesignContainers();
+  void DesignSkillMenu();
 };
 
 }  // namespace korvessa

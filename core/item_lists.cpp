@@ -114,6 +114,10 @@ void Form1::RefreshItemLists() {
       gs.ShelfRounds[slot + 1] = 0;
     }
   }
+  ShowShelfCells();
+}
+
+void Form1::ShowShelfCells() {
   for (gs.LoopIdx2 = 0; gs.LoopIdx2 <= 2; ++gs.LoopIdx2) {
     const int k = gs.LoopIdx2;
     const int slot = gs.ShelfScroll + k;

@@ -23,6 +23,12 @@ void Form1::GameScreenSaveBtn_MouseUp() {
     ShowMessage("Во время боя сохраняться нельзя.");
     return;
   }
+  // An open shelf or body lives in its working copy until Done: saved now,
+  // an item taken out would be in the slot twice and one put in not at all.
+  if (ShelfTakerFRM.Visible) {
+    ShowMessage("Во время обыска сохраняться нельзя.");
+    return;
+  }
   // Written beside the slot and moved over it only when complete, so a failed
   // or interrupted save leaves the old game in the slot.
   TextWriter out(kSlotPath);

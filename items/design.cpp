@@ -138,6 +138,26 @@ void Form1::DesignItems() {
   InvExitBtn.MouseUp = [this](const MouseEvent&) { InvExitBtn_MouseUp(); };
 
   AddictTimer.Tick = [this] { AddictTimer_Timer(); };
+
+  // ---- handlers of the barter panel (set on cell 0 of each list before the
+  // load copies it)
+  yours.Click = [this](int index) { YourBarterInv_Click(index); };
+  offer.Click = [this](int index) { NPCBarterInv_Click(index); };
+  SellBtn.Click = [this](int) { SellBtn_Click(); };
+  BuyBtn.Click = [this](int) { BuyBtn_Click(); };
+  BarterOkBtn.Click = [this](int) { BarterOkBtn_Click(); };
+  YBarterInvUp.MouseDown = [this](const MouseEvent&) { PressButton(YBarterInvUp, 8); };
+  YBarterInvUp.MouseUp = [this](const MouseEvent&) { YBarterInvUp_MouseUp(); };
+  YBarterInvDown.MouseDown = [this](const MouseEvent&) { PressButton(YBarterInvDown, 9); };
+  YBarterInvDown.MouseUp = [this](const MouseEvent&) { YBarterInvDown_MouseUp(); };
+  HBarterInvUp.MouseDown = [this](const MouseEvent&) { PressButton(HBarterInvUp, 8); };
+  HBarterInvUp.MouseUp = [this](const MouseEvent&) { HBarterInvUp_MouseUp(); };
+  HBarterInvDown.MouseDown = [this](const MouseEvent&) { PressButton(HBarterInvDown, 9); };
+  HBarterInvDown.MouseUp = [this](const MouseEvent&) { HBarterInvDown_MouseUp(); };
+  SellBtn.MouseMove = [this](const MouseEvent&) { SellBtn_MouseMove(); };
+  BuyBtn.MouseMove = [this](const MouseEvent&) { BuyBtn_MouseMove(); };
+  BarterOkBtn.MouseMove = [this](const MouseEvent&) { BarterOkBtn_MouseMove(); };
+  BarterFRM.MouseMove = [this](const MouseEvent&) { BarterFRM_MouseMove(); };
 }
 
 }  // namespace korvessa

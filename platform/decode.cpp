@@ -6,11 +6,11 @@
 #include <cstdio>
 
 #include "platform/app.h"
+#include "platform/sdl_surface.h"
 
 namespace plat {
 
-namespace {
-Surface FromSdl(SDL_Surface* s) {
+Surface FromSdlSurface(SDL_Surface* s) {
   SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!conv) return {};
   Surface out(conv->w, conv->h, 0);
@@ -25,6 +25,7 @@ Surface FromSdl(SDL_Surface* s) {
   return out;
 }
 
+namespace {
 std::string Why() {
   const char* e = IMG_GetError();
   return e && *e ? e : "not found";
@@ -40,7 +41,7 @@ PictureRef DecodePicture(const std::string& path) {
     pic->missing = true;
     return pic;
   }
-  pic->image = FromSdl(s);
+  pic->image = FromSdlSurface(s);
   SDL_FreeSurface(s);
   if (pic->image.Empty()) pic->missing = true;
   return pic;
@@ -64,7 +65,7 @@ AnimationRef DecodeAnimation(const std::string& path) {
     anim->width = a->w;
     anim->height = a->h;
     for (int i = 0; i < a->count; ++i) {
-      anim->frames.push_back(FromSdl(a->frames[i]));
+      anim->frames.push_back(FromSdlSurface(a->frames[i]));
       // Frames without a delay would race; they get a tenth of a second, as
       // other players of these files do.
       anim->delays.push_back(a->delays[i] > 10 ? a->delays[i] : 100);
@@ -72,7 +73,7 @@ AnimationRef DecodeAnimation(const std::string& path) {
     IMG_FreeAnimation(a);
   } else if (SDL_Surface* s = IMG_Load(path.c_str())) {
     // A still picture plays as an animation of one frame.
-    anim->frames.push_back(FromSdl(s));
+    anim->frames.push_back(FromSdlSurface(s));
     anim->delays.push_back(100);
     anim->width = s->w;
     anim->height = s->h;

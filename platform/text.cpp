@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/sdl_surface.h"
 
 namespace plat {
 
@@ -143,18 +144,9 @@ const Surface* RenderRun(TTF_Font* font, const Font& f, const std::string& s) {
   SDL_Color white{255, 255, 255, 255};
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, s.c_str(), white);
   if (!rendered) return nullptr;
-  SDL_Surface* conv = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+  Surface out = FromSdlSurface(rendered);
   SDL_FreeSurface(rendered);
-  if (!conv) return nullptr;
-  Surface out(conv->w, conv->h, 0);
-  SDL_LockSurface(conv);
-  for (int y = 0; y < conv->h; ++y) {
-    auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(conv->pixels) +
-                                                      y * conv->pitch);
-    std::copy(row, row + conv->w, out.Row(y));
-  }
-  SDL_UnlockSurface(conv);
-  SDL_FreeSurface(conv);
+  if (out.Empty()) return nullptr;
   auto [pos, _] = cache.glyphRuns.emplace(key, std::move(out));
   return &pos->second;
 }

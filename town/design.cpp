@@ -26,6 +26,7 @@ void Form1::DesignTown() {
   AddictMan.Move(152, 80, 48, 68);  // until a picture gives its size
   AddictMan.Visible = false;
   AddictMan.MouseIcon = kUnitCursor;
+  AddictMan.MouseDown = [this](const MouseEvent& e) { AddictMan_MouseDown(e); };
   NPCMsg.Move(200, 0, 145, 33);
   NPCMsg.ForeColor = 0x0000FFFF;  // &H0000FFFF&
   NPCMsg.Font = SansBold();
@@ -36,6 +37,8 @@ void Form1::DesignTown() {
     auto& u = win.Add<Image>(TownFRM, "MapUnit", i);
     u.Move(unitPlace[i][0], unitPlace[i][1], unitPlace[i][2], unitPlace[i][3]);
     u.MouseIcon = kUnitCursor;
+    u.MouseDown = [this](const MouseEvent& e) { MapUnit_MouseDown(e); };
+    u.Click = [this](int index) { MapUnit_Click(index); };
     MapUnit.Add(u);
   }
   const int exitPlace[2][4] = {{32, 16, 113, 17}, {0, 152, 33, 145}};
@@ -60,6 +63,13 @@ void Form1::DesignTown() {
     icons[i]->Move(0, 40 * i, 40, 40);
     icons[i]->AutoSize = true;
   }
+  UnitTalk.Click = [this](int) { UnitTalk_Click(); };
+  UnitLook.Click = [this](int) { UnitLook_Click(); };
+  UnitCancel.Click = [this](int) { UnitCancel_Click(); };
+  UnitTalk.MouseMove = [this](const MouseEvent&) { UnitTalk_MouseMove(); };
+  UnitLook.MouseMove = [this](const MouseEvent&) { UnitLook_MouseMove(); };
+  UnitSkill.MouseMove = [this](const MouseEvent&) { UnitSkill_MouseMove(); };
+  UnitCancel.MouseMove = [this](const MouseEvent&) { UnitCancel_MouseMove(); };
 
   TownFRM.MouseMove = [this](const MouseEvent&) { FocusToGameScreen(); };
 }

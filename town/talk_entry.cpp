@@ -126,8 +126,9 @@ const char* RobbedGamblerLine(int roll) {
 void Form1::StartTalk() {
   const int scene = gs.SceneNo, unit = gs.SelectedUnit;
 
+  // The vending machine and Tubby's goods table say what a look says.
   if ((scene == 4 && unit == 0) || (scene == 5 && unit == 3)) {
-    Log(scene == 4 ? "* Ты видишь сломанный газетный автомат." : "* Ты видишь столик с товарами Табби.");
+    LookAtUnit();
     return;
   }
   for (const Remark& r : kRemarks) {

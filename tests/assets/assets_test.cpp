@@ -1,8 +1,6 @@
 // The default asset set: the catalogue against the names the game uses, the
 // generated files against what the game needs of them, and the rule that a
 // user's own files in the program folder are never overwritten.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sndfile.h>
 #include <unistd.h>
@@ -19,6 +17,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/app.h"
 
 #include "tools/assetgen/catalogue.h"
 #include "tools/assetgen/generate.h"
@@ -85,28 +85,18 @@ struct Image {
   bool operator==(const Image& o) const { return w == o.w && h == o.h && px == o.px; }
 };
 
-Image FromSurface(SDL_Surface* s) {
+Image FromSurface(const plat::Surface& s) {
   Image img;
-  if (!s) return img;
-  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!c) return img;
-  img.w = c->w;
-  img.h = c->h;
-  img.px.resize(static_cast<size_t>(c->w) * c->h);
-  SDL_LockSurface(c);
-  for (int y = 0; y < c->h; ++y)
-    std::memcpy(&img.px[static_cast<size_t>(y) * c->w],
-                static_cast<const char*>(c->pixels) + static_cast<size_t>(y) * c->pitch, c->w * 4u);
-  SDL_UnlockSurface(c);
-  SDL_FreeSurface(c);
+  img.w = s.Width();
+  img.h = s.Height();
+  img.px = s.Pixels();
   return img;
 }
 
+// Decoded the way the game decodes them, so the set is checked as it will be read.
 Image LoadPicture(const fs::path& p) {
-  SDL_Surface* s = IMG_Load(p.string().c_str());
-  Image img = FromSurface(s);
-  if (s) SDL_FreeSurface(s);
-  return img;
+  plat::PictureRef pic = plat::DecodePicture(p.string());
+  return pic->missing ? Image{} : FromSurface(pic->image);
 }
 
 struct Anim {
@@ -122,15 +112,14 @@ struct Anim {
 
 Anim LoadAnim(const fs::path& p) {
   Anim a;
-  IMG_Animation* an = IMG_LoadAnimation(p.string().c_str());
-  if (!an) return a;
-  a.w = an->w;
-  a.h = an->h;
-  for (int i = 0; i < an->count; ++i) {
+  plat::AnimationRef an = plat::DecodeAnimation(p.string());
+  if (an->missing) return a;
+  a.w = an->width;
+  a.h = an->height;
+  for (int i = 0; i < an->FrameCount(); ++i) {
     a.frames.push_back(FromSurface(an->frames[i]));
     a.delays.push_back(an->delays[i]);
   }
-  IMG_FreeAnimation(an);
   return a;
 }
 
@@ -385,6 +374,7 @@ TEST_F(AssetFiles, PicturesFitTheControlsThatShowThem) {
       {"Gfx/Ui/MapFrm", 471, 360},     {"Gfx/Ui/MapFrmBox", 458, 79},    {"Gfx/Ui/CharFRM", 400, 217},
       {"Gfx/Ui/MisgBox", 302, 126},    {"Gfx/Ui/ExitBox", 303, 127},     {"Gfx/Ui/UnitMenu", 40, 160},
       {"Gfx/Ui/Splash", 458, 445},     {"Gfx/Ui/IntroForm", 458, 445},   {"Gfx/b3", 429, 293},
+      {"Gfx/Ui/UseSkillFRM", 227, 125},
   };
   for (const auto& s : sizes) {
     const Image img = LoadPicture(File(s.path));

@@ -148,6 +148,14 @@ Canvas UnitMenu() {
   return c;
 }
 
+// The skill menu: a dark well behind its four lines of text.
+Canvas SkillMenu() {
+  Canvas c(227, 125);
+  Plate(c, 0, 0, 227, 125, "UseSkillFRM");
+  Well(c, 36, 26, 155, 74);
+  return c;
+}
+
 // --- map marker and cursors -----------------------------------------------------------
 
 Canvas MarkerIcon(int which) {
@@ -784,6 +792,7 @@ std::optional<Canvas> MakeUiPicture(const std::string& name) {
   if (name == "MisgBox") return MessageBox();
   if (name == "ExitBox") return YesNoBox();
   if (name == "UnitMenu") return UnitMenu();
+  if (name == "UseSkillFRM") return SkillMenu();
   if (name == "Splash") return SplashPicture();
   if (name == "IntroForm") return MovieFrame();
   return std::nullopt;

@@ -102,6 +102,7 @@ std::vector<Entry> Build() {
   pic(ui + "MisgBox", 302, 126);
   pic(ui + "ExitBox", 303, 127);
   pic(ui + "UnitMenu", 40, 160);
+  pic(ui + "UseSkillFRM", 227, 125);
   pic(ui + "Splash", kWindowW, kWindowH);
   pic(ui + "IntroForm", kWindowW, kWindowH);
   return v;
