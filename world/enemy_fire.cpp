@@ -97,22 +97,8 @@ void Form1::Enemy_AnimMouseDown(int index, int button) {
   gs.EnemyMoney[index] = 0;
   if (gs.EnemyHP[1] > 0 || gs.EnemyHP[2] > 0 || button != kRightButton) return;
 
-  // The body's six slots, in a container screen that starts at its top.
-  for (int slot = 0; slot <= 50; ++slot) {
-    gs.ShelfItems[slot] = 0;
-    gs.ShelfRounds[slot] = 0;
-  }
-  YourShelfInv[0].Top = 0;
-  for (int k = 1; k <= 30; ++k) YourShelfInv[k].Top = YourShelfInv[k - 1].Top + 720;
-  gs.ShelfScroll = 0;
-  for (int slot = 0; slot <= 5; ++slot) {
-    gs.ShelfItems[slot] = gs.EnemyLoot[index][slot];
-    gs.ShelfRounds[slot] = gs.EnemyLootRounds[index][slot];
-  }
-  gs.ShelfKind = index + 2;
-  RefreshItemLists();
-  ShelfTakerFRM.Visible = true;
-  Log("* Ты обыскиваешь труп.");
+  // The body's six slots on the container screen.
+  OpenContainer(index + 2);
 }
 
 bool Form1::RobotWreckDown() const {

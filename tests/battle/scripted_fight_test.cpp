@@ -77,7 +77,19 @@ TEST_F(BattleTest, FromTheMapToVictoryAndBackOnTheRoad) {
   EXPECT_EQ(f.ShelfInv[2].Picture(), f.InvPic[ItemJet].Picture());
   EXPECT_EQ(LastLog(), "* Ты обыскиваешь труп.");
 
-  f.ShelfTakerFRM.Visible = false;  // as its Done leaves it
+  // The stimpak taken, the body closed: it keeps the rest.
+  auto stimpaks = [&] {
+    int n = 0;
+    for (int slot = 0; slot <= 30; ++slot) n += s.InvItems[slot] == ItemStimpak;
+    return n;
+  };
+  const int carried = stimpaks();
+  Click(f.ShelfInv[1]);
+  EXPECT_EQ(stimpaks(), carried + 1);
+  PressAndRelease(f.ShelfExitBtn);
+  EXPECT_FALSE(f.ShelfTakerFRM.Visible);
+  EXPECT_EQ(s.EnemyLoot[1][0], ItemP90c);
+  EXPECT_EQ(s.EnemyLoot[1][1], ItemJet);
   // The road is clear now.
   s.EncounterRollMin = 22;
   s.EncounterRollEnd = 23;
