@@ -65,9 +65,9 @@ const EntryRow kEntryRows[] = {
     {16, 11, {{{}, 500}}},
 };
 
-// The battle figures, tested after the rows for every call: they decide by
-// the kind of the last random encounter, whatever the scene. Kind 14 brings
-// the paladin as kind 21 does, and he talks as he does there.
+// The figures of a random encounter, tested after the rows: they decide by
+// its kind. Kind 14 brings the paladin as kind 21 does, and he talks as he
+// does there.
 struct FigureRow {
   std::initializer_list<int> kinds;
   std::initializer_list<int> units;
@@ -162,8 +162,11 @@ void Form1::StartTalk() {
       node = 107;
     }
   }
-  for (const FigureRow& row : kFigureRows)
-    if (In(gs.EncounterKind, row.kinds) && In(unit, row.units)) node = row.node;
+  // The kind of the last random encounter means nothing off the road: the
+  // gate's sentries are no merchants or trappers.
+  if (scene == 0)
+    for (const FigureRow& row : kFigureRows)
+      if (In(gs.EncounterKind, row.kinds) && In(unit, row.units)) node = row.node;
   if (scene == 45 && unit == 21) node = 450;
   if (node == 0) return;
 

@@ -99,6 +99,8 @@ TEST_F(Entry, BattleFiguresTalkByTheLastEncountersKind) {
       {0, 21, 15, 326}, {0, 21, 16, 328}, {0, 22, 17, 328}, {0, 22, 19, 331},
       {0, 21, 20, 322}, {0, 21, 21, 400}, {0, 22, 21, 0},
       {45, 21, 16, 450},  // the gate's own test comes last
+      {0, 21, 14, 400}, {0, 22, 14, 0},  // kind 14 brings the paladin and his gecko
+      {45, 22, 12, 0}, {46, 21, 16, 0},   // the last encounter's kind stays on the road
   };
   for (const Case& c : cases) EXPECT_EQ(Talk(c.scene, c.unit, {}, c.kind), c.node) << c.kind;
 }
