@@ -342,9 +342,9 @@ class Form1 {
   bool EnemyShotHurts(int figure);
   void PlayerDies(int roll);
   bool RobotWreckDown() const;
-  // The game is won: the music stops and the end movie takes over.
+  // The game is won: the music stops and the end movie takes over, once.
   void WinGame();
-  bool gameWon_ = false;
+  bool gameWon_ = false;  // the end movie is under way; nothing starts it again
 
   // ===== town procedures and handlers
   // Turns SceneNo into what the screen shows.
