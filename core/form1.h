@@ -352,6 +352,8 @@ class Form1 {
   // Talking to the unit in SelectedUnit: its entry node, a log line, or a
   // remark over a bystander's head.
   void StartTalk();
+  // The entry node the rows choose for SelectedUnit in SceneNo, 0 for none.
+  int EntryNode() const;
   void NPCMsgTimer_Timer();
   void ExitGrid_Click(int index);
   // The line about the unit in SelectedUnit, into the log.
@@ -382,6 +384,8 @@ class Form1 {
   void ShowTalkNodeExtra();
   // Sets TalkNode and shows it with the procedure that holds it.
   void ShowTalkNodeNumber(int node);
+  // Whether the game's tables hold the node.
+  bool TalkNodeExists(int node) const;
   void Phrase_Click(int index);
   void Phrase_MouseMove(int index);
   void TalkFRM_MouseMove();

@@ -116,6 +116,8 @@ void Run(Form1& f, const Step& s) {
       f.OpenContainer(s.a);
       break;
     case Step::Node:
+      // A conversation the game does not hold yet opens nothing to be stuck in.
+      if (!f.TalkNodeExists(s.a)) break;
       if (s.b) f.TalkFRM.Visible = true;
       f.ShowTalkNodeNumber(s.a);
       f.TalkFRM.Visible = true;

@@ -245,6 +245,8 @@ void Form1::ShowTalkNode() { talk::Show(*this, false); }
 
 void Form1::ShowTalkNodeExtra() { talk::Show(*this, true); }
 
+bool Form1::TalkNodeExists(int node) const { return TalkNodes && TalkNodes->Find(node) != nullptr; }
+
 void Form1::ShowTalkNodeNumber(int node) {
   gs.TalkNode = node;
   if (talk::ShownByExtra(node))

@@ -146,21 +146,33 @@ void Form1::StartTalk() {
     return;
   }
 
+  int node = EntryNode();
+  if (scene == 2 && unit == 1 && gs.QuestFlags[FlagSpearQuest] == 2) {
+    bool carried = false;
+    for (int slot = 0; slot <= 30 && !carried; ++slot) carried = gs.InvItems[slot] == ItemSullivanSpear;
+    if (!carried) {
+      MsgBoxLbl.Caption += "Ты потерял копье. Джон не станет с тобой говорить.\r\n";
+      TrimLog();
+      return;
+    }
+    node = 107;
+  }
+  // A conversation whose nodes the game does not hold would open a panel with
+  // no reply to leave it by: such a unit says nothing instead.
+  if (node == 0 || !TalkNodeExists(node)) return;
+
+  gs.TalkNode = node;
+  ShowTalkNodeNumber(node);
+  TalkFRM.Visible = true;
+}
+
+int Form1::EntryNode() const {
+  const int scene = gs.SceneNo, unit = gs.SelectedUnit;
   int node = 0;
   for (const EntryRow& row : kEntryRows) {
     if (row.scene != scene || row.unit != unit) continue;
     for (const EntryTest& t : row.tests)
       if (Holds(gs, t)) node = t.node;
-    if (scene == 2 && unit == 1 && gs.QuestFlags[FlagSpearQuest] == 2) {
-      bool carried = false;
-      for (int slot = 0; slot <= 30 && !carried; ++slot) carried = gs.InvItems[slot] == ItemSullivanSpear;
-      if (!carried) {
-        MsgBoxLbl.Caption += "Ты потерял копье. Джон не станет с тобой говорить.\r\n";
-        TrimLog();
-        return;
-      }
-      node = 107;
-    }
   }
   // The kind of the last random encounter means nothing off the road: the
   // gate's sentries are no merchants or trappers.
@@ -168,11 +180,7 @@ void Form1::StartTalk() {
     for (const FigureRow& row : kFigureRows)
       if (In(gs.EncounterKind, row.kinds) && In(unit, row.units)) node = row.node;
   if (scene == 45 && unit == 21) node = 450;
-  if (node == 0) return;
-
-  gs.TalkNode = node;
-  ShowTalkNodeNumber(node);
-  TalkFRM.Visible = true;
+  return node;
 }
 
 void Form1::NPCMsgTimer_Timer() {

@@ -44,6 +44,9 @@ void Form1::ExitGridToMap_Click() {
 }
 
 void Form1::ExitGridToMap2_Click() {
+  // A body left open would be written back over whatever the next battle puts
+  // on its figure: leaving the screen closes it as its Done does.
+  if (ShelfTakerFRM.Visible) ShelfExitBtn_MouseUp();
   // A pause belongs to the fight it held: left standing, it would keep the
   // next fight's first click from setting the enemies firing.
   gs.BattlePaused = kFalse;

@@ -228,6 +228,28 @@ TEST_F(EnemyFire, APressTakesAFiguresCoinsOnceAndARightPressAfterTheVictoryOpens
   EXPECT_EQ(s.ShelfItems[4], ItemRadAway);
 }
 
+TEST_F(EnemyFire, LeavingTheScreenWithABodyOpenWritesItBackFirst) {
+  Form1& f = F();
+  GameState& s = S();
+  s.WeaponSkill = 10;
+  s.EnemyHP[1] = 1;
+  s.EnemyHP[2] = 1;
+  Shoot(1, 3, 5);
+  Advance(1000);
+  Shoot(2, 3, 5);
+  ASSERT_EQ(s.EncounterMode, 0);
+  f.ExitGridToMap2.Visible = true;
+  PressAndRelease(f.Enemy[2], kRightButton);
+  ASSERT_TRUE(f.ShelfTakerFRM.Visible);
+  s.ShelfItems[0] = ItemBeer;  // the body as the player changed it
+  Click(f.ExitGridToMap2);
+  // Closed and written back on the way out, so no old working copy is left to
+  // be written over the next battle's figures.
+  EXPECT_FALSE(f.ShelfTakerFRM.Visible);
+  EXPECT_EQ(s.EnemyLoot[2][0], ItemBeer);
+  EXPECT_EQ(s.EnemyLoot[2][1], ItemAmmoPack);
+}
+
 class FinalFight : public BattleTest {
  protected:
   // The robot's screen as the tent's back exit leads to it.

@@ -19,6 +19,8 @@ class SkillsTest : public ItemsTest {
   void SetUp() override {
     ItemsTest::SetUp();
     F().TownFRM.Visible = true;
+    // The outpost computer and the robot terminal are conversations of their own.
+    F().TalkNodes = &EveryTalkNode();
     S().RepairSkill = 1;
     S().Luck = 5;
   }

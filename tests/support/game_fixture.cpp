@@ -10,6 +10,23 @@ namespace fs = std::filesystem;
 
 fs::path BuiltProgramFolder() { return KORVESSA_GAME_DIR; }
 
+const talk::NodeTable& EveryTalkNode() {
+  static const std::vector<talk::Node> nodes = [] {
+    std::vector<talk::Node> all;
+    const talk::NodeTable& game = talk::GameNodes();
+    for (int n = 1; n <= 3666; ++n) {
+      const talk::Node* known = game.Find(n);
+      if (known)
+        all.push_back(*known);
+      else
+        all.push_back(talk::Node{.number = n});
+    }
+    return all;
+  }();
+  static const talk::NodeTable table({std::span<const talk::Node>(nodes)});
+  return table;
+}
+
 void GameTest::SetUp() {
   TearDown();  // a test may start the program afresh by calling SetUp again
   static std::atomic<int> serial{0};

@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "movies/form2.h"
 #include "movies/intro_form.h"
+#include "talk/engine.h"
 #include "platform/app.h"
 #include "platform/files.h"
 
@@ -19,6 +20,10 @@ namespace korvessa::testing {
 
 // The program folder the build made, with the generated art and sound.
 std::filesystem::path BuiltProgramFolder();
+
+// The game's conversation nodes, and an empty node for every other number, for
+// tests of which node a unit opens whose conversation is not written yet.
+const talk::NodeTable& EveryTalkNode();
 
 class GameTest : public ::testing::Test {
  protected:

@@ -15,6 +15,7 @@ class Entry : public GameTest {
     F().MainMenu.Visible = false;
     F().GameBox.Visible = true;
     F().TownFRM.Visible = true;
+    F().TalkNodes = &EveryTalkNode();
   }
   // Talks to (scene, unit) with the given cells; returns the node shown, 0 for none.
   int Talk(int scene, int unit, std::initializer_list<std::pair<int, int>> cells = {}, int kind = 0) {
@@ -67,6 +68,15 @@ TEST_F(Entry, TheLastTrueTestOfARowDecides) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(Talk(c.scene, c.unit, c.cells), c.node) << c.scene << "/" << c.unit;
+}
+
+TEST_F(Entry, AConversationTheTablesDoNotHoldOpensNothing) {
+  static const talk::Node greeting[] = {{.number = 1}};
+  static const talk::NodeTable onlyBob({std::span<const talk::Node>(greeting)});
+  F().TalkNodes = &onlyBob;
+  EXPECT_EQ(Talk(3, 2), 1);  // Whisky Bob's greeting is held
+  EXPECT_EQ(Talk(2, 0), 0);  // Sajag's is not: no panel without a way out
+  EXPECT_EQ(S().TalkNode, 0);
 }
 
 TEST_F(Entry, TheSpearCheckOfJohnSullivan) {

@@ -18,6 +18,8 @@ class UnitTest : public WorldTest {
     Form1& f = F();
     f.MainMenu.Visible = false;
     f.GameBox.Visible = true;
+    // Which conversation a unit opens, whether or not its nodes are written.
+    f.TalkNodes = &EveryTalkNode();
   }
   // A town screen on show, as an arrival or a move leaves it.
   void OnScene(int n) {
