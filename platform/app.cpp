@@ -229,12 +229,7 @@ void App::DispatchMouseDown(const RawEvent& e) {
   MouseEvent me = LocalEvent(*t, e.x, e.y, e.button, e.shift);
   std::weak_ptr<int> life = t->LifeToken();
   RunHandler([t, me, life] {
-    if (life.expired()) return;
-    if (t->MouseDown) t->MouseDown(me);
-    if (t->Kind() == ControlKind::AniGif && !life.expired()) {
-      auto* a = static_cast<AniGif*>(t);
-      if (a->AnimMouseDown) a->AnimMouseDown(me);
-    }
+    if (!life.expired()) t->RaiseMouseDown(me);
   });
 }
 
@@ -268,13 +263,8 @@ void App::DispatchMouseUp(const RawEvent& e) {
   } else {
     lastClick_ = t;
     lastClickTime_ = now_;
-    RunHandler([t, idx, life] {
-      if (life.expired()) return;
-      if (t->Click) t->Click(idx);
-      if (t->Kind() == ControlKind::AniGif && !life.expired()) {
-        auto* a = static_cast<AniGif*>(t);
-        if (a->AnimClick) a->AnimClick(idx);
-      }
+    RunHandler([t, life] {
+      if (!life.expired()) t->RaiseClick();
     });
   }
 }

@@ -50,6 +50,14 @@ class Control {
   std::function<void(int keyCode, int shift)> KeyDown;
   std::function<void(int index)> GotFocus;
 
+  // Raise the press and the click; the animated picture adds its own events.
+  virtual void RaiseMouseDown(const MouseEvent& e) {
+    if (MouseDown) MouseDown(e);
+  }
+  virtual void RaiseClick() {
+    if (Click) Click(index_);
+  }
+
   // The unit this control's children are measured in.
   virtual Scale ChildScale() const;
   virtual bool IsContainer() const { return false; }
@@ -278,6 +286,17 @@ class AniGif : public Control {
 
   std::function<void(int index)> FrameShown, AnimationDone, AnimClick;
   std::function<void(const MouseEvent&)> AnimMouseDown;
+
+  void RaiseMouseDown(const MouseEvent& e) override {
+    auto life = LifeToken();
+    Control::RaiseMouseDown(e);
+    if (!life.expired() && AnimMouseDown) AnimMouseDown(e);
+  }
+  void RaiseClick() override {
+    auto life = LifeToken();
+    Control::RaiseClick();
+    if (!life.expired() && AnimClick) AnimClick(Index());
+  }
 
  protected:
   friend class Window;

@@ -16,10 +16,9 @@ const talk::NodeTable& EveryTalkNode() {
     const talk::NodeTable& game = talk::GameNodes();
     for (int n = 1; n <= 3666; ++n) {
       const talk::Node* known = game.Find(n);
-      if (known)
-        all.push_back(*known);
-      else
-        all.push_back(talk::Node{.number = n});
+      talk::Node node = known ? *known : talk::Node{};
+      node.number = n;
+      all.push_back(node);
     }
     return all;
   }();

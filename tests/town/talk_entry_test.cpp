@@ -71,7 +71,11 @@ TEST_F(Entry, TheLastTrueTestOfARowDecides) {
 }
 
 TEST_F(Entry, AConversationTheTablesDoNotHoldOpensNothing) {
-  static const talk::Node greeting[] = {{.number = 1}};
+  static const std::vector<talk::Node> greeting = [] {
+    talk::Node n;
+    n.number = 1;
+    return std::vector<talk::Node>{n};
+  }();
   static const talk::NodeTable onlyBob({std::span<const talk::Node>(greeting)});
   F().TalkNodes = &onlyBob;
   EXPECT_EQ(Talk(3, 2), 1);  // Whisky Bob's greeting is held
