@@ -11,12 +11,9 @@ class Keys : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    StartToMainMenu();
+    StartOnGameScreen();
     Form1& f = F();
-    // A game in progress on a town screen.
-    f.MainMenu.Visible = false;
-    f.GameBox.Visible = true;
-    f.TownFRM.Visible = true;
+    f.TownFRM.Visible = true;  // a game in progress on a town screen
     GameState& s = S();
     s.HP = 20;
     s.MaxHP = 50;

@@ -12,9 +12,7 @@ class Saving : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    StartToMainMenu();
-    F().MainMenu.Visible = false;
-    F().GameBox.Visible = true;
+    StartOnGameScreen();
     S().HP = 30;
     S().SceneNo = 9;
     S().MarkerLeft = 2520;

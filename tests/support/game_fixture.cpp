@@ -58,6 +58,12 @@ void GameTest::StartToMainMenu() {
   ASSERT_TRUE(F().MainMenu.EffectivelyVisible());
 }
 
+void GameTest::StartOnGameScreen() {
+  StartToMainMenu();
+  F().MainMenu.Visible = false;
+  F().GameBox.Visible = true;
+}
+
 void GameTest::CreateCharacter(const std::string& name, int statIndex) {
   Form1& f = F();
   PressAndRelease(f.B1);

@@ -35,6 +35,9 @@ class GameTest : public ::testing::Test {
   // From the start of the program to the main menu: the splash fades in over
   // 85 ticks of 10 ms and then shows the main window.
   void StartToMainMenu();
+  // The main menu left for the game screen, as a new game or a load leaves
+  // it, for tests that set the state they need themselves.
+  void StartOnGameScreen();
   // From the main menu through character creation with these choices
   // (stat caption index 7..11, and skill clicks as caption indices with the
   // button), up to the valid confirmation.

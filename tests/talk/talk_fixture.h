@@ -14,10 +14,7 @@ class TalkTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    StartToMainMenu();
-    Form1& f = F();
-    f.MainMenu.Visible = false;
-    f.GameBox.Visible = true;
+    StartOnGameScreen();
     GameState& s = S();
     s.PlayerName = "Ким";
     s.MaxHP = 50;

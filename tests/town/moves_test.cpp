@@ -10,10 +10,8 @@ class MoveTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    StartToMainMenu();
+    StartOnGameScreen();
     Form1& f = F();
-    f.MainMenu.Visible = false;
-    f.GameBox.Visible = true;
   }
   // A town screen on show, as an arrival or an earlier move leaves it.
   void OnScene(int n) {

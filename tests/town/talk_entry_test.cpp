@@ -11,9 +11,7 @@ class Entry : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    StartToMainMenu();
-    F().MainMenu.Visible = false;
-    F().GameBox.Visible = true;
+    StartOnGameScreen();
     F().TownFRM.Visible = true;
     F().TalkNodes = &EveryTalkNode();
   }

@@ -14,10 +14,8 @@ class UnitTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    StartToMainMenu();
+    StartOnGameScreen();
     Form1& f = F();
-    f.MainMenu.Visible = false;
-    f.GameBox.Visible = true;
     // Which conversation a unit opens, whether or not its nodes are written.
     f.TalkNodes = &EveryTalkNode();
   }
