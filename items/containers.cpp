@@ -90,20 +90,28 @@ bool Form1::OpenContainer(int kind) {
 // slot emptied afterwards would then be another item's. A refused item goes
 // back where it was.
 
+namespace {
+// Moves the item in a slot, with its rounds, into the other list by `place`.
+template <class List>
+void MoveOut(Form1& f, List& items, List& rounds, int slot, bool (Form1::*place)()) {
+  const int code = items[slot], rounds0 = rounds[slot];
+  items[slot] = 0;
+  rounds[slot] = 0;
+  f.gs.AddItemCode = code;
+  f.gs.AddItemRounds = rounds0;
+  if (!(f.*place)()) {
+    items[slot] = code;
+    rounds[slot] = rounds0;
+    return;
+  }
+  f.RefreshItemLists();
+}
+}  // namespace
+
 void Form1::ShelfInv_Click(int index) {
   const int slot = index + gs.ShelfScroll;
   if (slot < 0 || slot > kLastShelfSlot || gs.ShelfItems[slot] == 0) return;
-  const int code = gs.ShelfItems[slot], rounds = gs.ShelfRounds[slot];
-  gs.ShelfItems[slot] = 0;
-  gs.ShelfRounds[slot] = 0;
-  gs.AddItemCode = code;
-  gs.AddItemRounds = rounds;
-  if (!AddItem()) {
-    gs.ShelfItems[slot] = code;
-    gs.ShelfRounds[slot] = rounds;
-    return;
-  }
-  RefreshItemLists();
+  MoveOut(*this, gs.ShelfItems, gs.ShelfRounds, slot, &Form1::AddItem);
 }
 
 void Form1::YourShelfInv_Click(int index) {
@@ -112,17 +120,7 @@ void Form1::YourShelfInv_Click(int index) {
     return;
   }
   if (index < 0 || index > kLastInvSlot || gs.InvItems[index] == 0) return;
-  const int code = gs.InvItems[index], rounds = gs.InvRounds[index];
-  gs.InvItems[index] = 0;
-  gs.InvRounds[index] = 0;
-  gs.AddItemCode = code;
-  gs.AddItemRounds = rounds;
-  if (!AddShelfItem()) {
-    gs.InvItems[index] = code;
-    gs.InvRounds[index] = rounds;
-    return;
-  }
-  RefreshItemLists();
+  MoveOut(*this, gs.InvItems, gs.InvRounds, index, &Form1::AddShelfItem);
 }
 
 void Form1::ShelfInvUP_MouseUp() {

@@ -26,17 +26,22 @@ static void StopAndHideFigures(Form1& f) {
   }
 }
 
+// The map in place of the game screen, its strip showing where the player stands.
+static void BackToMap(Form1& f) {
+  f.gs.SceneNo = 0;
+  Form1::ShowNumber(f.BoxHP, f.gs.HP);
+  Form1::ShowNumber(f.BoxAmmo, f.gs.Ammo);
+  f.MapFrm.Visible = true;
+  f.MapFrmBox.Visible = true;
+  f.GameBox.Visible = false;
+}
+
 void Form1::ExitGridToMap_Click() {
   if (RadiationStep()) {
     ShowNumber(GameScreenHP, gs.HP);
     ShowNumber(GameScreenAmmo, gs.Ammo);
   }
-  gs.SceneNo = 0;
-  ShowNumber(BoxHP, gs.HP);
-  ShowNumber(BoxAmmo, gs.Ammo);
-  MapFrm.Visible = true;
-  MapFrmBox.Visible = true;
-  GameBox.Visible = false;
+  BackToMap(*this);
   StopAndHideFigures(*this);
   Music.SetSoundFile("\\Sound\\Music\\07desert.wav");
   DayPasses(gs);
@@ -88,12 +93,7 @@ void Form1::ExitGridToMap2_Click() {
 
   // Back to the map: the walk heads on for its tile.
   if (gs.SlaverPostState == 1) gs.SlaverPostState = 2;
-  gs.SceneNo = 0;
-  ShowNumber(BoxHP, gs.HP);
-  ShowNumber(BoxAmmo, gs.Ammo);
-  MapFrm.Visible = true;
-  MapFrmBox.Visible = true;
-  GameBox.Visible = false;
+  BackToMap(*this);
   MapTimer.Start();
   TimerForEncounter.Start();
   for (auto& [k, t] : Tile.Cells()) {

@@ -9,19 +9,6 @@ namespace {
 
 using namespace plat;
 
-int CountNear(const Surface& s, Rect r, Color c, int tolerance) {
-  int n = 0;
-  for (int y = r.y; y < r.y + r.h; ++y)
-    for (int x = r.x; x < r.x + r.w; ++x) {
-      std::uint32_t p = s.Get(x, y);
-      int dr = std::abs(int((p >> 16) & 0xFF) - RedOf(c));
-      int dg = std::abs(int((p >> 8) & 0xFF) - GreenOf(c));
-      int db = std::abs(int(p & 0xFF) - BlueOf(c));
-      n += dr <= tolerance && dg <= tolerance && db <= tolerance;
-    }
-  return n;
-}
-
 TEST(MainMenuScreenshot, CaptionsAreDrawnInCyrillicThroughTheRealBackend) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);

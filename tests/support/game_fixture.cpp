@@ -3,12 +3,26 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 
 namespace korvessa::testing {
 
 namespace fs = std::filesystem;
 
 fs::path BuiltProgramFolder() { return KORVESSA_GAME_DIR; }
+
+int CountNear(const plat::Surface& s, plat::Rect r, plat::Color c, int tolerance) {
+  r = r.Intersect({0, 0, s.Width(), s.Height()});
+  int n = 0;
+  for (int y = r.y; y < r.y + r.h; ++y)
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      std::uint32_t p = s.Get(x, y);
+      n += std::abs(int((p >> 16) & 0xFF) - plat::RedOf(c)) <= tolerance &&
+           std::abs(int((p >> 8) & 0xFF) - plat::GreenOf(c)) <= tolerance &&
+           std::abs(int(p & 0xFF) - plat::BlueOf(c)) <= tolerance;
+    }
+  return n;
+}
 
 const talk::NodeTable& EveryTalkNode() {
   static const std::vector<talk::Node> nodes = [] {

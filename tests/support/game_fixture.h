@@ -21,6 +21,9 @@ namespace korvessa::testing {
 // The program folder the build made, with the generated art and sound.
 std::filesystem::path BuiltProgramFolder();
 
+// How many pixels of a rectangle are within `tolerance` of a colour, on each channel.
+int CountNear(const plat::Surface& s, plat::Rect r, plat::Color c, int tolerance);
+
 // The game's conversation nodes, and an empty node for every other number, for
 // tests of which node a unit opens whose conversation is not written yet.
 const talk::NodeTable& EveryTalkNode();

@@ -11,7 +11,6 @@ class MoveTest : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     StartOnGameScreen();
-    Form1& f = F();
   }
   // A town screen on show, as an arrival or an earlier move leaves it.
   void OnScene(int n) {

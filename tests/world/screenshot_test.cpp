@@ -9,18 +9,6 @@ namespace {
 
 using namespace plat;
 
-int CountNear(const Surface& s, Rect r, Color c, int tolerance) {
-  int n = 0;
-  for (int y = r.y; y < r.y + r.h; ++y)
-    for (int x = r.x; x < r.x + r.w; ++x) {
-      std::uint32_t p = s.Get(x, y);
-      n += std::abs(int((p >> 16) & 0xFF) - RedOf(c)) <= tolerance &&
-           std::abs(int((p >> 8) & 0xFF) - GreenOf(c)) <= tolerance &&
-           std::abs(int(p & 0xFF) - BlueOf(c)) <= tolerance;
-    }
-  return n;
-}
-
 int Differences(const Surface& a, const Surface& b, Rect r) {
   int n = 0;
   for (int y = r.y; y < r.y + r.h; ++y)
