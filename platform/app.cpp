@@ -28,7 +28,6 @@ App::~App() {
 }
 
 App& App::Current() { return *g_current; }
-bool App::HasCurrent() { return g_current != nullptr; }
 
 void App::Post(std::function<void()> fn) { queue_.push_back({std::move(fn), {}, false}); }
 
@@ -446,29 +445,26 @@ std::string App::CursorAt(int x, int y) const {
 
 // ---- file cache
 
-PictureRef App::LoadPicture(std::string_view path) {
+namespace {
+// Each file is decoded once, by the name it resolves to; a missing file is
+// remembered by the name asked for, so it is reported once.
+template <class Ref>
+Ref Cached(std::unordered_map<std::string, Ref>& cache, std::string_view path,
+           Ref (*decode)(const std::string&)) {
   auto resolved = ResolveExisting(path);
   std::string key = resolved ? resolved->string() : "?" + std::string(path);
-  auto it = pictures_.find(key);
-  if (it != pictures_.end()) return it->second;
-  PictureRef p = DecodePicture(resolved ? resolved->string() : std::string(path));
-  pictures_.emplace(key, p);
-  return p;
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
+  Ref r = decode(resolved ? resolved->string() : std::string(path));
+  cache.emplace(key, r);
+  return r;
 }
+}  // namespace
+
+PictureRef App::LoadPicture(std::string_view path) { return Cached(pictures_, path, &DecodePicture); }
 
 AnimationRef App::LoadAnimation(std::string_view path) {
-  auto resolved = ResolveExisting(path);
-  std::string key = resolved ? resolved->string() : "?" + std::string(path);
-  auto it = animationsCache_.find(key);
-  if (it != animationsCache_.end()) return it->second;
-  AnimationRef a = DecodeAnimation(resolved ? resolved->string() : std::string(path));
-  animationsCache_.emplace(key, a);
-  return a;
-}
-
-void App::ForgetCachedFiles() {
-  pictures_.clear();
-  animationsCache_.clear();
+  return Cached(animationsCache_, path, &DecodeAnimation);
 }
 
 }  // namespace plat

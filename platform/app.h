@@ -60,7 +60,6 @@ class App {
   explicit App(std::unique_ptr<Backend> backend);
   ~App();
   static App& Current();
-  static bool HasCurrent();
 
   Backend& GetBackend() { return *backend_; }
   bool Headless() const { return backend_->Headless(); }
@@ -71,7 +70,6 @@ class App {
   void Post(std::function<void()> fn, std::weak_ptr<int> alive);
   // Runs after the current handler has returned (used to unload windows).
   void Defer(std::function<void()> fn);
-  bool InHandler() const { return depth_ > 0; }
 
   // Ends the program: every window closes.
   void End();
@@ -104,14 +102,10 @@ class App {
 
   Window* FrontWindow() const;
   Surface Render(const Window& w) const;
-  // The pointer's window pixel, last seen.
-  int PointerX() const { return pointerX_; }
-  int PointerY() const { return pointerY_; }
 
   // Loading with a cache: each file is read once.
   PictureRef LoadPicture(std::string_view path);
   AnimationRef LoadAnimation(std::string_view path);
-  void ForgetCachedFiles();
 
   AudioSink& Audio() { return backend_->Audio(); }
 
@@ -119,7 +113,6 @@ class App {
   void AddWindow(Window* w);
   void RemoveWindow(Window* w);
   void BringToFront(Window* w);
-  void TimerChanged() {}
   void AnimationScheduled(AniGif* a);
   void AnimationStopped(AniGif* a);
   void RemoveControl(Control* c);

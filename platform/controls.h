@@ -121,6 +121,7 @@ class PictureBox : public Control {
   // from the back colour and the picture, at the box's pixel size.
   Surface& Image();
   bool HasImage() const { return image_ != nullptr; }
+  // Windows are drawn afresh each frame, so there is nothing to push out.
   void Refresh() {}
 
  protected:
@@ -279,7 +280,6 @@ class AniGif : public Control {
   void PlayAnimation();
   void StopAnimation();
   bool AnimPlaying() const { return playing_; }
-  void SetAnimPlaying(bool on) { on ? PlayAnimation() : StopAnimation(); }
   // The frame on show, counted from 0.
   int AnimFrame() const { return frame_; }
   void SetAnimFrame(int frame);

@@ -70,9 +70,6 @@ TEST_F(Chance, EveryReadWithinOneHandlerGivesTheSameValue) {
   F().MapTimer.Stop();
   ASSERT_EQ(reads.size(), 10u);
   for (size_t i = 0; i < reads.size(); i += 2) EXPECT_EQ(reads[i], reads[i + 1]);
-  // And the 40 ms walk does not see one value only: 40 ms is a multiple of 10.
-  // Elapsed time decides: 40, 80, ... all give the same Roll10 unless the
-  // counter's phase moves, which it does with any other handler in between.
 }
 
 TEST(Int16, ArithmeticSaturatesAtTheBounds) {
