@@ -96,6 +96,8 @@ void FillStock(GameState& s, std::span<const StockRow> rows, int d);
 // Stock rules A (Maida, the road merchant) and B (Sajag).
 void StockMaida(GameState& s, int d);
 void StockSajag(GameState& s, int d);
+// Stock rule D (the caravaneer).
+void StockCaravaneer(GameState& s, int d);
 
 // How a click ends.
 struct Outcome {
