@@ -307,6 +307,9 @@ TEST_F(Bar, LieinsStoryForABeerRaisesTheTalkSkillByTwoUpTo10) {
     Reply(0);
     EXPECT_EQ(TalkTo(kBar, kLiein), 286);
   }
+  // Her book is what the paladin on the road would hear of.
+  Open(400);
+  EXPECT_NE(Replies()[4], "");
   // Fourteen coins buy no beer and no story.
   S().Money = 14;
   Open(276);
