@@ -37,7 +37,9 @@ TEST_F(Bar, BeckyIsMetOnlyWhenThePlayerGivesHisName) {
     EXPECT_EQ(S().QuestFlags[FlagMetBecky], c.met);
     EXPECT_EQ(F().TalkFRM.Visible, c.open);
     EXPECT_EQ(TalkTo(kBar, kBecky), c.met ? 230 : 220);
-    if (c.met) EXPECT_EQ(Line(), "    Что я могу для тебя сделать, Ким?");
+    if (c.met) {
+      EXPECT_EQ(Line(), "    Что я могу для тебя сделать, Ким?");
+    }
   }
 }
 
@@ -63,7 +65,9 @@ TEST_F(Bar, BeckysDrinksCostTheirPriceOrShowTheShortOfMoneyNodeWhichChargesNothi
     EXPECT_EQ(S().TalkNode, c.next);
     EXPECT_EQ(S().Money, c.moneyAfter);
     EXPECT_EQ(Count(ItemBeer) + Count(ItemBooze), c.item ? 1 : 0);
-    if (c.item) EXPECT_EQ(Count(c.item), 1);
+    if (c.item) {
+      EXPECT_EQ(Count(c.item), 1);
+    }
     EXPECT_EQ(Logged("* Ты выпил виски. Твое сознание уплывает..."), c.whisky);
   }
 }
