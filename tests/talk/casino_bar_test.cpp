@@ -198,6 +198,17 @@ TEST_F(Bar, AGiftWithoutRoomLeavesTheRewardAndTheBuffoutOrderAsTheyWere) {
   EXPECT_EQ(Count(ItemBuffout), 1);
   EXPECT_EQ(Count(ItemGunsMagazine), 0);
   EXPECT_EQ(S().QuestFlags[FlagHaysonBuffout], 1);
+  Click(F().Image1);
+  Advance(600);
+
+  // One free slot beside it, and the buffout's own slot takes the second magazine.
+  S().InvItems[8] = 0;
+  Reply(1);
+  EXPECT_EQ(Message(), "");
+  EXPECT_EQ(S().TalkNode, 267);
+  EXPECT_EQ(Count(ItemBuffout), 0);
+  EXPECT_EQ(Count(ItemGunsMagazine), 2);
+  EXPECT_EQ(S().QuestFlags[FlagHaysonBuffout], 2);
 }
 
 TEST_F(Bar, HaysonSellsJetForFortyAndNoCoinLess) {
