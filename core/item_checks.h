@@ -16,6 +16,13 @@ inline bool Carries(const GameState& s, int item) {
   return false;
 }
 
+// -1: the pack is full.
+inline int FirstFreeInventorySlot(const GameState& s) {
+  for (int slot = 0; slot <= kLastInvSlot; ++slot)
+    if (s.InvItems[slot] == 0) return slot;
+  return -1;
+}
+
 inline int FreeInventorySlots(const GameState& s) {
   int free = 0;
   for (int slot = 0; slot <= kLastInvSlot; ++slot) free += s.InvItems[slot] == 0;
