@@ -3,6 +3,12 @@
 // line, what happens each time it is shown, and up to five replies, each with
 // the condition that offers it and what a click does. The speaker files under
 // talk/ hold one table of nodes each; talk/speakers.cpp lists them.
+//
+// A click acts whole or not at all. A price the player cannot pay does
+// nothing. Items the pack cannot hold, counted over the reply's effects and
+// the showing of the node it goes to, do nothing either and show the full-pack
+// box: so a purchase whose goods come at the next node's showing needs no
+// rule of its own. Items handed over by a Do procedure are not counted.
 #pragma once
 
 #include <initializer_list>

@@ -59,6 +59,7 @@ const std::vector<Node> kTiny = {
       Say("* Заплатить за винтовку", {Pay(20), SetCell(40, 2)}, Go(32)),
       Say("* Обмен", {Take(ItemRadAway), Give(ItemBeer)}, Go(31))}},
     {31, {{nullptr, "   Готово"}}, {}, {}},
+    {33, {}, {SetCellIf(41, 1, 2), Count(42)}, {}},
     // The goods of node 30's payment, handed over at this node's showing; the
     // guard reads the cell that the payment sets.
     {32,
@@ -244,6 +245,17 @@ TEST_F(Engine, ItemsTheDealTakesFreeTheirSlotsAndGuardsThatFailAskNoRoom) {
   EXPECT_EQ(Message(), "Нет места в инвентаре!");
   EXPECT_EQ(S().QuestFlags[40], 2);
   EXPECT_EQ(Line(), "   Винтовка твоя");
+}
+
+TEST_F(Engine, AOnceOnlyStepMovesItsCellFromItsValueAloneAndACounterCountsEachShowing) {
+  for (int from : {0, 1, 2, 5}) {
+    S().QuestFlags[41] = from;
+    S().QuestFlags[42] = 0;
+    Open(33);
+    Open(33);
+    EXPECT_EQ(S().QuestFlags[41], from == 1 ? 2 : from) << from;
+    EXPECT_EQ(S().QuestFlags[42], 2) << from;
+  }
 }
 
 TEST_F(Engine, APurchaseTakesTheCoinsAndHandsOverAnUnloadedItem) {
