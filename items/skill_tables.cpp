@@ -219,7 +219,8 @@ const Row kRepair[] = {
        return s.QuestFlags[FlagBeckyStill] == 1 && s.RepairSkill >= s.Roll10 && s.Intelligence >= 5;
      },
      {Log("* Отлично! Ты починил самогонный аппарат Бекки. (Интелект +1, Ремонт + 1)"), SetCell(FlagBeckyStill, 2),
-      RaiseLogIfCapped(&GameState::RepairSkill, 1, 10, kSkillCapped), RaiseLogIfCapped(&GameState::Intelligence, 1, 10, kIntelligenceCapped)}},
+      RaiseLogIfCapped(&GameState::RepairSkill, 1, 10, kSkillCapped),
+      RaiseLogIfCapped(&GameState::Intelligence, 1, 10, kIntelligenceCapped)}},
     {8, {0}, CellIs<FlagBeckyStill, 1>, {Log("* Тебе не удалось его починить.")}},
     {8, {1, 2}, nullptr, {Log("* Ты не можешь починить эти коробки.")}},
 

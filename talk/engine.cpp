@@ -2,8 +2,6 @@
 // talk ends, the trade opening and the reply highlight.
 #include "talk/engine.h"
 
-#include <cstdlib>
-
 #include "core/form1.h"
 #include "core/game.h"
 
