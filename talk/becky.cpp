@@ -140,7 +140,7 @@ const std::vector<Node>& SpeakerBecky() {
       {239,
        {{nullptr, "    Здешним рейнджерам до тех ребят далеко. А я ему так охотно платила - думала, он "
                   "настоящий герой."}},
-       {When(CellIs<FlagGuildTruth, 0>, SetCell(FlagGuildTruth, 1))},
+       {SetCellIf(FlagGuildTruth, 0, 1)},
        {Say("* Мне нужно поговорить с начальником нашего поста. Так что там с аппаратом?", Go(240))}},
 
       {240,

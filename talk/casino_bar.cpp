@@ -17,8 +17,6 @@ bool BuffoutToHand(const GameState& s) {
   return s.QuestFlags[FlagHaysonBuffout] == 1 && Carries(s, ItemBuffout);
 }
 
-bool TalkAboveCap(const GameState& s) { return s.TalkSkill > 10; }
-
 int TalkBonus(const GameState& s, int) { return s.TalkSkill; }
 
 const Trader kCaravaneerTrade{StockCaravaneer, "    О'кей. Вот, смотри, что я привез...", TalkBonus};
@@ -188,9 +186,8 @@ const std::vector<Node>& SpeakerLiein() {
       {283,
        {{nullptr, "   Потом Братство разгромило армию мутантов. Благодаря его паладинам и полиции "
                   "Джанктауна человечество живо до сих пор."}},
-       {Raise(&GameState::TalkSkill, 2, kNoCap, "* Ваше умение разговора повысилось на 2."),
-        When(TalkAboveCap, Log("* Умение разговора не может быть больше 10.")),
-        When(TalkAboveCap, Set(&GameState::TalkSkill, 10))},
+       {Log("* Ваше умение разговора повысилось на 2."),
+        RaiseLogIfCapped(&GameState::TalkSkill, 2, 10, "* Умение разговора не может быть больше 10.")},
        {Say("* Спасибо за историю, Лиейн.", Go(284))}},
 
       {284,

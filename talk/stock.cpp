@@ -39,8 +39,8 @@ void StockMaida(GameState& s, int d) { FillStock(s, kStockMaida, d); }
 
 void StockSajag(GameState& s, int d) { FillStock(s, kStockSajag, d); }
 
-// The caravaneer from Broken Hills: the higher the die, the more of his
-// better goods are out.
+// The caravaneer from Broken Hills: each slot has its own threshold, so a
+// high die turns over most of his offer.
 constexpr StockRow kStockCaravaneer[] = {
     {1, ItemFnFal, ItemSniperRifle},
     {2, ItemRemington, ItemG11},
