@@ -13,6 +13,12 @@ const NodeTable& GameNodes() {
       SpeakerTrappers(),
       SpeakerSavages(),
       SpeakerPaladin(),
+      SpeakerAdrin(),
+      SpeakerFade(),
+      SpeakerSajag(),
+      SpeakerSullivan(),
+      SpeakerElsa(),
+      SpeakerSilius(),
   };
   return nodes;
 }

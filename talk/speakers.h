@@ -16,5 +16,11 @@ const std::vector<Node>& SpeakerGhoul();
 const std::vector<Node>& SpeakerTrappers();
 const std::vector<Node>& SpeakerSavages();
 const std::vector<Node>& SpeakerPaladin();
+const std::vector<Node>& SpeakerAdrin();
+const std::vector<Node>& SpeakerFade();
+const std::vector<Node>& SpeakerSajag();
+const std::vector<Node>& SpeakerSullivan();
+const std::vector<Node>& SpeakerElsa();
+const std::vector<Node>& SpeakerSilius();
 
 }  // namespace korvessa::talk
