@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace korvessa {
@@ -31,7 +30,8 @@ struct FileCopy {
 constexpr std::size_t kListingLimit = 64 * 1024;
 
 // Lists the file value by value (a value ends at a comma or a line end, and
-// loses its double quotes) into the speaker's line, under the heading.
+// loses its double quotes) into the speaker's line, under the heading. A
+// value that is not UTF-8 is read as Windows-1251.
 bool ListFile(Form1& f, const FileListing& listing);
 // Copies the file over the target through a temporary file. A failed copy
 // logs its line and changes nothing else: the rest of the effects are skipped.
@@ -45,9 +45,5 @@ template <const FileCopy& C>
 bool CopyOver(Form1& f) {
   return CopyFile(f, C);
 }
-
-// Text of unknown encoding as the labels can show it: valid UTF-8 stays as it
-// is, every other byte is read as Windows-1251.
-std::string ShowableText(std::string_view bytes);
 
 }  // namespace korvessa::talk

@@ -1,6 +1,8 @@
 // Adrin Buckner and her computer: who may use it, its drives and files, the
 // holodisk, the disk format and what the house says after it, the listing of
 // the player's own autoexec.bat and the story copied beside the game.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -204,7 +206,8 @@ TEST_F(Adrin, TheSystemFileListsThePlayersAutoexecValueByValue) {
        heading + "@echo offset path=c:\\dosc:\\wina, bc"},
       {"another letter case", "AUTOEXEC.BAT", "rem Привет\n", heading + "rem Привет"},
       {"Windows-1251", "Autoexec.bat", "rem \xcf\xf0\xe8\xe2\xe5\xf2 \x98\xb8", heading + "rem Привет \xEF\xBF\xBDё"},
-      {"broken UTF-8 among good", "autoexec.bat", "\xd0\x9f\xd0 \xe2\x82", heading + "П\xD0\xA0 \xD0\xB2\xE2\x80\x9A"},
+      {"one value of each", "autoexec.bat", "Привет,\xcf\xf0\xe8\xe2\xe5\xf2", heading + "ПриветПривет"},
+      {"broken UTF-8", "autoexec.bat", "\xd0\x9f\xd0 \xe2\x82", heading + "Рџ\xD0\xA0 в‚"},
       {"missing", "", "", heading + "Файл не найден."},
       {"empty", "autoexec.bat", "", heading + "Файл не найден."},
       {"over 64 KiB", "autoexec.bat", big, heading + big.substr(0, 64 * 1024)},
@@ -226,6 +229,14 @@ TEST_F(Adrin, TheSystemFileListsThePlayersAutoexecValueByValue) {
 TEST_F(Adrin, ASystemFileThatIsNoFileListsNothing) {
   fs::create_directory(folder_ / "autoexec.bat");
   OpenSystemFolder();
+  Reply(3);
+  EXPECT_EQ(Line(), "Содержание autonuclear.bum: \r\nФайл не найден.");
+
+  // A pipe would never end: it is not read at all.
+  fs::remove(folder_ / "autoexec.bat");
+  ASSERT_EQ(::mkfifo((folder_ / "autoexec.bat").c_str(), 0600), 0);
+  Reply(0);
+  Reply(4);
   Reply(3);
   EXPECT_EQ(Line(), "Содержание autonuclear.bum: \r\nФайл не найден.");
 }
