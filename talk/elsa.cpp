@@ -1,5 +1,6 @@
 // Elsa Winkar, a farmer and herbalist in Klamath's bar, whose son Patrick ran
 // off to the Den.
+#include "talk/purchase.h"
 #include "talk/speakers.h"
 
 namespace korvessa::talk {
@@ -10,11 +11,10 @@ constexpr std::string_view kMustGo = "* Мне пора идти, Элса.";
 
 bool Eloquent(const GameState& s) { return s.TalkSkill > 5; }
 
-// What she sells; without the coins she says so (node 120).
+// What she sells; without the coins she says so.
 template <int Price>
 Reply Goods(std::string_view caption, int item) {
-  return {{{nullptr, caption}},
-          {{HasMoney<Price>, {Pay(Price), Give(item)}, Go(121)}, {nullptr, {}, Go(120)}}};
+  return Purchase<Price>(caption, {Give(item)}, 121, 120);
 }
 
 // The reward the player names for Patrick's return: given once.

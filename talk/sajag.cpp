@@ -1,5 +1,6 @@
 // Sajag, manager of the bar 'Золотой Гекко' and a former slaver: drinks, his
 // counter, what he knows of the slavers at 50 coins a question, and a dirty job.
+#include "talk/purchase.h"
 #include "talk/speakers.h"
 
 namespace korvessa::talk {
@@ -27,11 +28,10 @@ bool RollAtMost(const GameState& s) {
   return s.Roll10 <= Top;
 }
 
-// Something to drink; without the coins he wants paying first (node 88).
+// Something to drink; without the coins he wants paying first.
 template <int Price>
 Reply Drink(std::string_view caption, std::vector<Effect> goods, int next) {
-  goods.insert(goods.begin(), Pay(Price));
-  return {{{nullptr, caption}}, {{HasMoney<Price>, std::move(goods), Go(next)}, {nullptr, {}, Go(88)}}};
+  return Purchase<Price>(caption, std::move(goods), next, 88);
 }
 
 // The menu ends with what he pushes today.
