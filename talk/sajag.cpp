@@ -124,7 +124,7 @@ const std::vector<Node>& SpeakerSajag() {
                   "знаю, но его может знать Дин Джейст - мускулистый тип, что ошивается в казино Бекки в "
                   "Дене."}},
        // Only the first hint: the player may already know more.
-       {When(CellIs<FlagGatePassword, 0>, SetCell(FlagGatePassword, 1))},
+       {SetCellIf(FlagGatePassword, 0, 1)},
        {Say(kThanksAnother, Go(89))}},
 
       {93,

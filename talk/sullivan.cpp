@@ -56,7 +56,7 @@ const std::vector<Node>& SpeakerSullivan() {
          "месяцев назад учил драться. Найдешь копье - дай мне знать."},
         {CellIs<FlagSpearQuest, 1>, "   Я уже рассказал тебе про копье. Больше мне ничего не нужно."},
         {CellIs<FlagSpearQuest, 3>, "   Мне больше ничего не нужно. Спасибо тебе за копье."}},
-       {When(CellIs<FlagSpearQuest, 0>, SetCell(FlagSpearQuest, 1))},
+       {SetCellIf(FlagSpearQuest, 0, 1)},
        {{{{CellIs<FlagSpearQuest, 0>, "* Хорошо. Если найду - скажу."},
           {CellIs<FlagSpearQuest, 1>, "* Хорошо. Если найду - скажу."},
           {CellIs<FlagSpearQuest, 3>, "* Ладно, давай просто поговорим."}},

@@ -115,7 +115,9 @@ TEST_F(ElsaSilius, ElsaRewardsPatricksReturnOnce) {
   }
   // Her late husband's rifle comes unloaded.
   for (int slot = 0; slot <= 30; ++slot)
-    if (S().InvItems[slot] == ItemFnFal) EXPECT_EQ(S().InvRounds[slot], 0);
+    if (S().InvItems[slot] == ItemFnFal) {
+      EXPECT_EQ(S().InvRounds[slot], 0);
+    }
 }
 
 // Needs the engine's full-pack rule: a reply whose next node gives what the

@@ -46,7 +46,9 @@ TEST_F(GoldenGecko, SajagChargesForDrinksOnlyWhatThePlayerHolds) {
     Reply(c.slot);
     EXPECT_EQ(S().TalkNode, c.node) << c.from << "/" << c.slot << " " << c.money;
     EXPECT_EQ(S().Money, c.left) << c.from << "/" << c.slot << " " << c.money;
-    if (c.item) EXPECT_EQ(Count(c.item), c.count) << c.money;
+    if (c.item) {
+      EXPECT_EQ(Count(c.item), c.count) << c.money;
+    }
     EXPECT_EQ(S().RepKlamath, c.rep) << c.from << "/" << c.slot << " " << c.money;
   }
   F().ShowTalkNode();  // every retching costs the town's goodwill again
