@@ -20,6 +20,12 @@ const NodeTable& GameNodes() {
       SpeakerHayson(),
       SpeakerLiein(),
       SpeakerCaravaneer(),
+      SpeakerAdrin(),
+      SpeakerFade(),
+      SpeakerSajag(),
+      SpeakerSullivan(),
+      SpeakerElsa(),
+      SpeakerSilius(),
   };
   return nodes;
 }
