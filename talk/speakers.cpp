@@ -13,6 +13,12 @@ const NodeTable& GameNodes() {
       SpeakerTrappers(),
       SpeakerSavages(),
       SpeakerPaladin(),
+      SpeakerKorgan(),
+      SpeakerOutpostComputer(),
+      SpeakerGateSentries(),
+      SpeakerZane(),
+      SpeakerRobotTerminal(),
+      SpeakerJulius(),
   };
   return nodes;
 }

@@ -16,5 +16,11 @@ const std::vector<Node>& SpeakerGhoul();
 const std::vector<Node>& SpeakerTrappers();
 const std::vector<Node>& SpeakerSavages();
 const std::vector<Node>& SpeakerPaladin();
+const std::vector<Node>& SpeakerKorgan();
+const std::vector<Node>& SpeakerOutpostComputer();
+const std::vector<Node>& SpeakerGateSentries();
+const std::vector<Node>& SpeakerZane();
+const std::vector<Node>& SpeakerRobotTerminal();
+const std::vector<Node>& SpeakerJulius();
 
 }  // namespace korvessa::talk
