@@ -7,7 +7,7 @@
 namespace korvessa::talk::holodisk {
 
 inline constexpr std::string_view kListing =
-    "   Чтение HoloDisk A:\\. Вывод файлов:       A:\\slave.txt, A:\\mail.txt, A:\\mail2.txt.";
+    R"(   Чтение HoloDisk A:\. Вывод файлов:       A:\slave.txt, A:\mail.txt, A:\mail2.txt.)";
 inline constexpr std::string_view kOpenSlave = R"(* Запуск  A:\slave.txt)";
 inline constexpr std::string_view kOpenMail = R"(* Запуск  A:\mail.txt)";
 inline constexpr std::string_view kOpenMail2 = R"(* Запуск  A:\mail2.txt)";
