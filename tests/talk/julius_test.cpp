@@ -62,9 +62,8 @@ TEST_F(Julius, TheRifleGoesFor10000Or8000AndBelow8000TheOfferTurnsIntoAThreat) {
     bool buyOffered;
     int node, moneyAfter;
   } cases[] = {
-      {7999, 1, false, 609, 7999}, {7999, 2, false, 611, 7999}, {8000, 1, false, 609, 8000},
-      {8000, 2, false, 610, 0},    {10000, 1, true, 610, 0},    {10000, 2, true, 610, 2000},
-      {32717, 1, true, 610, 22717},
+      {7999, 1, false, 609, 7999}, {7999, 2, false, 611, 7999}, {8000, 1, false, 609, 8000},  {8000, 2, false, 610, 0},
+      {10000, 1, true, 610, 0},    {10000, 2, true, 610, 2000}, {32717, 1, true, 610, 22717},
   };
   for (const Case& c : cases) {
     EmptyInventory();

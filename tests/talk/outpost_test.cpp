@@ -113,8 +113,8 @@ TEST_F(Outpost, TheGuildMatterSilencedOrBribedCostsItsReputationAndEndsTheQuesti
     std::initializer_list<int> slots;  // from node 308
     int rep, money, talkAfter, lastNode;
   } cases[] = {
-      {{0, 0, 0}, -2, 100, 3, 300},           // yes, sir
-      {{0, 1, 0, 0}, -3, 100, 3, 300},        // the threat, then yes, sir
+      {{0, 0, 0}, -2, 100, 3, 300},            // yes, sir
+      {{0, 1, 0, 0}, -3, 100, 3, 300},         // the threat, then yes, sir
       {{0, 1, 1, 0, 0, 0}, -6, 2600, 5, 315},  // the bribe
   };
   for (const Case& c : cases) {
