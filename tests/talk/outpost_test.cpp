@@ -35,8 +35,12 @@ TEST_F(Outpost, KorgansReportRunsFrom290To299AndHisNextTalkIsTheHub) {
   for (int node = 291; node <= 299; ++node) {
     Reply(0);
     ASSERT_EQ(S().TalkNode, node);
-    if (node == 293) EXPECT_NE(Line().find("рядовой Ким."), std::string::npos);
-    if (node == 293 || node == 295) EXPECT_EQ(Replies()[0], "* [Далее]");
+    if (node == 293) {
+      EXPECT_NE(Line().find("рядовой Ким."), std::string::npos);
+    }
+    if (node == 293 || node == 295) {
+      EXPECT_EQ(Replies()[0], "* [Далее]");
+    }
   }
   EXPECT_EQ(S().RepPatrol, 2);
   EXPECT_TRUE(Logged("* Репутация у рейнджеров повысилась на 2. (Репутация = 2)."));
@@ -281,8 +285,12 @@ TEST_F(Computer, TheLogStopsAtItsFirstAndLastEntryAndEntry6KeepsEntry5) {
     Reply(0);
     ASSERT_EQ(S().QuestFlags[OutpostLogCursor], entry);
     if (entry == 5) entry5 = Line();
-    if (entry == 6) EXPECT_EQ(Line(), entry5);
-    if (entry == 10) EXPECT_NE(Line().find("Заполнен: Корганом Мак'Гри\r\nПроба сообщения."), std::string::npos);
+    if (entry == 6) {
+      EXPECT_EQ(Line(), entry5);
+    }
+    if (entry == 10) {
+      EXPECT_NE(Line().find("Заполнен: Корганом Мак'Гри\r\nПроба сообщения."), std::string::npos);
+    }
   }
   const std::string last = Line();
   EXPECT_EQ(last.substr(0, 18), "   20.03.2239г.\r\n");
