@@ -253,6 +253,19 @@ TEST_F(Computer, ThePersonnelFileKeepsItsPlaceAndBringsABadCursorBackIntoRange) 
   EXPECT_EQ(S().QuestFlags[PersonnelCursor], 7);
   EXPECT_EQ(Line(), seventh);
 
+  // And after a save and a load in a program started again.
+  Through({2, 2, 2, 3});
+  PressAndRelease(F().GameScreenSaveBtn);
+  ASSERT_NE(Log().find("* Игра успешно сохранена."), std::string::npos);
+  G().UnloadMainWindow();
+  App().Settle();
+  G().ShowMainWindow();
+  PressAndRelease(F().LoadBtn);
+  ASSERT_EQ(S().SceneNo, 9);
+  OpenPersonnel();
+  EXPECT_EQ(S().QuestFlags[PersonnelCursor], 7);
+  EXPECT_EQ(Line(), seventh);
+
   // From a damaged save: into range the same way the steps go round.
   struct Case {
     int loaded, cursor;
