@@ -196,18 +196,18 @@ const std::vector<Node>& SpeakerAdrin() {
        {},
        {Say("* Отключить", End())}},
 
-      {57, {{nullptr, holodisk::kDriveNotReady}}, {}, {Say(kBack, Go(45))}},
+      {57, {{nullptr, holodisk::kNotReady}}, {}, {Say(kBack, Go(45))}},
 
       {58,
-       {{nullptr, holodisk::kFiles}},
+       {{nullptr, holodisk::kListing}},
        {},
-       {Say(holodisk::kOpenReport, Go(59)), Say(holodisk::kOpenMail, Go(60)),
-        Say(holodisk::kOpenMail2, Go(61)), Say("* Вернуться обратно.", Go(45))}},
+       {Say(holodisk::kOpenSlave, Go(59)), Say(holodisk::kOpenMail, Go(60)),
+        Say(holodisk::kOpenMail2, Go(61)), Say(holodisk::kBackOut, Go(45))}},
 
-      {59, {{nullptr, holodisk::kSlaveReport}}, {}, {Say(kBack, Go(58))}},
-      {60, {{nullptr, holodisk::kMail1}}, {}, {Say("* [Далее]", Go(62))}},
-      {61, {{nullptr, holodisk::kMail2}}, {}, {Say("* [Далее]", Go(63))}},
-      {62, {{nullptr, holodisk::kMail1Page2}}, {}, {Say(kBack, Go(58))}},
+      {59, {{nullptr, holodisk::kReport}}, {}, {Say(kBack, Go(58))}},
+      {60, {{nullptr, holodisk::kMailPage1}}, {}, {Say("* [Далее]", Go(62))}},
+      {61, {{nullptr, holodisk::kMail2Page1}}, {}, {Say("* [Далее]", Go(63))}},
+      {62, {{nullptr, holodisk::kMailPage2}}, {}, {Say(kBack, Go(58))}},
       {63, {{nullptr, holodisk::kMail2Page2}}, {}, {Say(kBack, Go(58))}},
   };
   return nodes;

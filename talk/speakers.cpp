@@ -26,6 +26,12 @@ const NodeTable& GameNodes() {
       SpeakerSullivan(),
       SpeakerElsa(),
       SpeakerSilius(),
+      SpeakerKorgan(),
+      SpeakerOutpostComputer(),
+      SpeakerGateSentries(),
+      SpeakerZane(),
+      SpeakerRobotTerminal(),
+      SpeakerJulius(),
   };
   return nodes;
 }
