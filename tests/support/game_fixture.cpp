@@ -1,15 +1,10 @@
 #include "tests/support/game_fixture.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cstdlib>
 
 namespace korvessa::testing {
 
 namespace fs = std::filesystem;
-
-fs::path BuiltProgramFolder() { return KORVESSA_GAME_DIR; }
 
 int CountNear(const plat::Surface& s, plat::Rect r, plat::Color c, int tolerance) {
   r = r.Intersect({0, 0, s.Width(), s.Height()});
@@ -42,14 +37,7 @@ const talk::NodeTable& EveryTalkNode() {
 
 void GameTest::SetUp() {
   TearDown();  // a test may start the program afresh by calling SetUp again
-  static std::atomic<int> serial{0};
-  folder_ = fs::temp_directory_path() /
-            ("korvessa-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-  fs::create_directories(folder_);
-  fs::path built = BuiltProgramFolder();
-  for (const char* dir : {"Gfx", "Sound"}) fs::create_directory_symlink(built / dir, folder_ / dir);
-  std::error_code ec;
-  fs::copy_file(built / "Slot.sav", folder_ / "Slot.sav", ec);
+  folder_ = MakeScratchProgramFolder();
   plat::SetProgramFolder(folder_);
   app_ = plat::App::CreateHeadless();
   game_ = std::make_unique<Game>(*app_);
@@ -58,11 +46,8 @@ void GameTest::SetUp() {
 void GameTest::TearDown() {
   game_.reset();
   app_.reset();
-  if (!folder_.empty()) {
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-    folder_.clear();
-  }
+  RemoveScratchProgramFolder(folder_);
+  folder_.clear();
 }
 
 void GameTest::StartToMainMenu() {

@@ -15,11 +15,9 @@
 #include "talk/engine.h"
 #include "platform/app.h"
 #include "platform/files.h"
+#include "tests/support/program_folder.h"
 
 namespace korvessa::testing {
-
-// The program folder the build made, with the generated art and sound.
-std::filesystem::path BuiltProgramFolder();
 
 // How many pixels of a rectangle are within `tolerance` of a colour, on each channel.
 int CountNear(const plat::Surface& s, plat::Rect r, plat::Color c, int tolerance);

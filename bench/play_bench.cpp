@@ -1,0 +1,51 @@
+// The CPU time and peak memory of a whole game played on the headless backend,
+// once for each way to win.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include "tests/play/routes.h"
+
+namespace {
+
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return seconds(u.ru_utime) + seconds(u.ru_stime);
+}
+
+double PeakRssMb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void PlayWholeGame(benchmark::State& state, const std::vector<korvessa::play::Leg>& route) {
+  double cpu = 0;
+  for (auto _ : state) {
+    korvessa::play::Player p;
+    const double start = CpuSeconds();
+    const bool won = korvessa::play::PlayRoute(p, route);
+    cpu += CpuSeconds() - start;
+    if (!won) {
+      state.SkipWithError(p.Failure().c_str());
+      break;
+    }
+  }
+  state.counters["cpu_s_per_game"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+  state.counters["peak_rss_mb"] = PeakRssMb();
+}
+
+void BM_WholeGameThroughTheConversations(benchmark::State& state) {
+  PlayWholeGame(state, korvessa::play::ThroughTheConversations());
+}
+void BM_WholeGameThroughTheFinalFight(benchmark::State& state) {
+  PlayWholeGame(state, korvessa::play::ThroughTheFinalFight());
+}
+
+BENCHMARK(BM_WholeGameThroughTheConversations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGameThroughTheFinalFight)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,722 @@
+#include "tests/play/routes.h"
+
+#include <utility>
+
+#include "items/catalogue.h"
+#include "movies/form2.h"
+#include "movies/intro_form.h"
+
+namespace korvessa::play {
+
+namespace {
+
+using plat::kKeyA;
+using plat::kKeyBack;
+using plat::kKeyReturn;
+using plat::kLeftButton;
+using plat::kRightButton;
+
+constexpr int kKeyS = 83;
+
+bool StartsWith(const std::string& text, std::string_view start) { return text.rfind(start, 0) == 0; }
+bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// ---------------------------------------------------------------- the program
+
+GameState StartState;  // what a fresh main window holds, to compare the one after the credits
+
+// The counters of chance move with the clock; a fresh state is the same game
+// whatever they stand on.
+GameState WithoutCounters(GameState s) {
+  s.Roll10 = 0;
+  s.WeaponDmgRoll = 0;
+  s.EncounterRoll = 0;
+  s.EnemyDmgRoll = {};
+  return s;
+}
+
+void ToMainMenu(Player& p) {
+  p.StartProgram();
+  Form2* splash = p.G().LoadedSplash();
+  if (!p.Check(splash && p.App().FrontWindow() == &splash->win, "the splash window opens first")) return;
+  p.Check(splash->Label1.Caption == "Представляет...", "the splash caption");
+  p.Advance(425);
+  p.Check(!p.MainWindowLoaded(), "the caption still fades in");
+  p.Advance(425);
+  if (!p.Check(p.MainWindowLoaded(), "the main window opens after the fade")) return;
+  Form1& f = p.F();
+  p.Check(p.App().FrontWindow() == &f.win, "the main window is in front");
+  p.Check(f.MainMenu.EffectivelyVisible(), "the main menu is up");
+  p.Check(f.Label7.Caption == "Korvessa II", "the title");
+  p.Check(f.MenuLabel[0].Caption == "Новая игра" && f.MenuLabel[1].Caption == "Загрузить",
+          "the main menu's captions");
+  p.Check(!f.GameBox.Visible && !f.MapFrm.Visible, "nothing but the menu is on show");
+}
+
+void SplashToMainMenu(Player& p) {
+  ToMainMenu(p);
+  if (p.Ok()) StartState = p.S();
+}
+
+// The character's choices: the stat caption to raise, and presses on the
+// skill captions (right presses give points back, left ones spend them).
+struct Character {
+  const char* name;
+  int stat;
+  std::vector<std::pair<int, int>> lower, raise;  // caption index, presses
+  const char* hp;
+};
+
+void CreateCharacter(Player& p, const Character& c) {
+  Form1& f = p.F();
+  p.PressAndRelease(f.B1);
+  if (!p.Check(f.CharFRM.EffectivelyVisible() && !f.MainMenu.Visible, "the character sheet replaces the menu"))
+    return;
+  p.Check(f.YourName.Text == "***" && f.CharPoints.Caption == "3", "the sheet's design values");
+  p.Click(f.YourName);
+  for (int i = 0; i < 3; ++i) p.Key(kKeyBack);
+  p.Type(c.name);
+  p.Check(f.YourName.Text == c.name, "the typed name");
+
+  // A sheet without a stat chosen is refused.
+  p.PressAndRelease(f.CharOk);
+  p.Check(p.Message() == "Вы должны выбрать параметр персонажа (Сила, Ловкость, Удача...)", "the stat refusal");
+  p.Click(f.Image1);
+  p.Check(p.Message().empty(), "the message box closes");
+
+  auto press = [&](int index, int button) {
+    p.App().PressOn(f.SkillLbl[index], button);
+    p.App().ReleaseOn(f.SkillLbl[index], button);
+    p.Advance(100);
+  };
+  press(c.stat, kLeftButton);
+  const plat::Label* stats[] = {&f.ST, &f.AG, &f.CH, &f.INTG, &f.LK};
+  for (int i = 0; i < 5; ++i)
+    p.Check(stats[i]->Caption == (7 + i == c.stat ? "7" : "5"), "the chosen stat shows 7, the others 5");
+  p.Check(f.CharHP.Caption == c.hp, "the hit points follow the stat");
+  for (auto [index, times] : c.lower)
+    for (int i = 0; i < times; ++i) press(index, kRightButton);
+  for (auto [index, times] : c.raise)
+    for (int i = 0; i < times; ++i) press(index, kLeftButton);
+  p.Check(f.CharPoints.Caption == "0", "every skill point spent");
+  p.PressAndRelease(f.CharOk);
+  IntroForm* movie = p.G().LoadedMovieWindow();
+  p.Check(movie && p.App().FrontWindow() == &movie->win, "a valid character opens the intro");
+  p.Check(!f.win.Visible(), "the main window is hidden");
+}
+
+// The intro as the player sees it, Enter pressed through the briefing.
+void PlayIntro(Player& p) {
+  IntroForm* m = p.G().LoadedMovieWindow();
+  if (!p.Check(m != nullptr, "the movie window plays")) return;
+  p.AdvanceUntil([&] { return m->L1.Caption == "New California Republic. 2.07.2241. Ranger Base."; }, 10000,
+                 "the first caption is typed");
+  if (!p.AdvanceUntil([&] { return m->IntroPic.Enabled; }, 3000, "the base comes after the caption")) return;
+  p.Check(m->CommanderDialog.Caption == "Итак, сопли пустыни, отныне я - ваш командир...", "the commander's first line");
+  // The mouse over a corner of the picture that no figure or line covers:
+  // the picture takes the keys.
+  p.App().InjectMouseMove(20, 80);
+  const char* briefing[] = {
+      "Вы - Рейнджеры Новой Клифорнии.",
+      "Здесь из вас сделают настоящих парней, сражающихся за свободу и правду.",
+      "Это всем понято?",
+      "Сэр, да, сэр!",
+      "Вам выпал отличный шанс проявить себя в реальном деле.",
+      "Я думаю это послужит вам отличной тренеровкой.",
+      "Только что мы получили информацию...",
+      "... о разгроме гильдии работорговцев  в Дене.",
+      "Теперь эти недоноски рассыпались по всему северо-западу.",
+      "Задача нашего отряда - уничтожить крысят до того, как они восстановятся.",
+      "Путь от НКР до нашего северо-западного аванпоста неблизкий.",
+      "Всем как следует отдохнуть. Выходим на рассвете...",
+  };
+  for (const char* line : briefing) {
+    p.Key(kKeyReturn);
+    p.Advance(300);
+    p.Check(m->CommanderDialog.Caption == line,
+            std::string("the briefing line ") + line + " (it reads " + m->CommanderDialog.Caption + ")");
+  }
+  p.Key(kKeyReturn);
+  p.Check(!m->IntroPic.Enabled, "the last Enter ends the briefing");
+  p.AdvanceUntil([&] { return m->L1.Caption == "12.08.2241. Camp in Desert... 9:00 p.m."; }, 6000,
+                 "the camp's caption is typed");
+  if (!p.AdvanceUntil([&] { return m->IntroPic.Enabled; }, 3000, "the evening camp")) return;
+  p.Check(m->CommanderDialog.Caption == "Очередной привал, молокососы. Завтра подьем в шесть утра...",
+          "the camp's line");
+  p.Key(kKeyReturn);
+  if (!p.AdvanceUntil([&] { return m->IntroAnime.Visible; }, 8000, "the night attack")) return;
+  p.Check(m->CommanderDialog.Caption == "Командир... А-а-гр...", "the cry in the attack");
+  p.AdvanceUntil([&] { return m->CommanderDialog.Caption == "Коготь смерти ушел. Наверное подумал, что я уже труп."; },
+                 60000, "the survivor's thought");
+  if (!p.AdvanceUntil([&] { return p.G().LoadedMovieWindow() == nullptr; }, 30000, "the intro hands over to the map"))
+    return;
+  Form1& f = p.F();
+  p.Check(p.App().FrontWindow() == &f.win && f.MapFrm.EffectivelyVisible() && f.MapFrmBox.EffectivelyVisible(),
+          "the world map is on show");
+  p.Check(f.BoxHP.Caption == std::to_string(int(p.S().HP)) && f.BoxAmmo.Caption == "30", "the map strip's figures");
+}
+
+// ---------------------------------------------------------------- the map
+
+int StandLeft(Player& p, int tile) { return p.F().Tile[tile].Left + 120; }
+int StandTop(Player& p, int tile) { return p.F().Tile[tile].Top + 120; }
+
+bool StandsOn(Player& p, int tile) {
+  const plat::Image& marker = p.F().LocPicture;
+  return marker.Enabled && marker.Left == StandLeft(p, tile) && marker.Top == StandTop(p, tile) &&
+         marker.Picture() == p.F().LocIco[3].Picture();
+}
+
+void FirstWalk(Player& p) {
+  p.KeepRoadClear();
+  Form1& f = p.F();
+  p.Check(!f.LocPicture.Enabled && f.MapTimer.Enabled(), "the marker sets out by itself");
+  p.AdvanceUntil([&] { return StandsOn(p, 39); }, 12000, "the first walk ends on the outpost");
+}
+
+void WalkTo(Player& p, int tile) {
+  p.KeepRoadClear();
+  Form1& f = p.F();
+  if (!p.Check(f.MapFrm.EffectivelyVisible(), "the map is on show")) return;
+  p.Click(f.Tile[tile]);
+  p.Check(!f.LocPicture.Enabled && f.LocPicture.Picture() == f.LocIco[0].Picture(), "the marker walks");
+  p.Check(!f.Tile[tile].Enabled, "the tiles wait for the walk");
+  p.AdvanceUntil([&] { return StandsOn(p, tile); }, 30000, "the marker arrives on tile " + std::to_string(tile));
+}
+
+void EnterMarker(Player& p) {
+  Form1& f = p.F();
+  p.PressAndRelease(f.LocPicture);
+  p.Check(f.GameBox.EffectivelyVisible() && !f.MapFrm.Visible, "the location replaces the map");
+}
+
+void OnTown(Player& p, const char* background) {
+  Form1& f = p.F();
+  p.Check(f.TownFRM.EffectivelyVisible() && !f.BattleFRM.Visible, "the town screen is up");
+  p.Check(p.Shows(f.TownFRM, background), std::string("the town screen shows ") + background);
+}
+
+void OnBattleScreen(Player& p, const char* background) {
+  Form1& f = p.F();
+  p.Check(f.BattleFRM.EffectivelyVisible() && !f.TownFRM.Visible, "the battle screen is up");
+  p.Check(p.Shows(f.BattleFRM, background), std::string("the battle screen shows ") + background);
+}
+
+void LeaveTown(Player& p, int tile) {
+  Form1& f = p.F();
+  p.Click(f.ExitGridToMap);
+  p.Check(f.MapFrm.EffectivelyVisible() && !f.GameBox.Visible, "the town is left for the map");
+  p.Check(f.BoxHP.Caption == std::to_string(int(p.S().HP)), "the map strip shows the hit points");
+  p.Check(f.LocPicture.Left == StandLeft(p, tile) && f.LocPicture.Top == StandTop(p, tile),
+          "the marker stands on the town's tile");
+}
+
+// A move between the screens of a town.
+void Through(Player& p, int exit, const char* background) {
+  p.Click(p.F().ExitGrid[exit]);
+  OnTown(p, background);
+}
+
+// ---------------------------------------------------------------- the slot
+
+void Save(Player& p) {
+  p.PressAndRelease(p.F().GameScreenSaveBtn);
+  p.Check(p.LastLog() == "* Игра успешно сохранена.", "the save is logged");
+}
+
+// Quits by the exit button and its question, starts the program again and
+// loads the slot from the main menu.
+void QuitAndLoad(Player& p) {
+  Form1& f = p.F();
+  p.PressAndRelease(f.GameScreenExitBtn);
+  if (!p.Check(f.ExitBox.Visible && f.YNMsg.Caption == "Вы точно хотите выйти?", "the quit question")) return;
+  p.Click(f.Yea);
+  if (!p.Check(p.ProgramEnded(), "yes ends the program")) return;
+  ToMainMenu(p);
+  if (!p.Ok()) return;
+  p.PressAndRelease(p.F().LoadBtn);
+  Form1& g = p.F();
+  p.Check(!g.MainMenu.Visible && g.GameBox.EffectivelyVisible(), "the loaded game's screen replaces the menu");
+  p.Check(g.MsgBoxLbl.Caption == "* Korvessa-II.\r\n* Игра загружена.\r\n", "the log after a load");
+  p.Check(g.GameScreenHP.Caption == std::to_string(int(p.S().HP)), "the hit points on the game screen");
+}
+
+// ---------------------------------------------------------------- talk
+
+// The speaker's line begins so.
+void Sees(Player& p, std::string_view start) {
+  p.Check(p.F().TalkFRM.EffectivelyVisible(), "a conversation is open");
+  p.Check(StartsWith(p.Line(), start), "the line begins \"" + std::string(start) + "\"");
+}
+
+// A reply whose caption begins so is clicked.
+void Reply(Player& p, int slot, std::string_view caption) {
+  Form1& f = p.F();
+  p.Check(StartsWith(f.Phrase[slot].Caption, caption), "reply " + std::to_string(slot) + " reads \"" +
+                                                           std::string(caption) + "\" (it reads \"" +
+                                                           f.Phrase[slot].Caption + "\")");
+  p.Click(f.Phrase[slot]);
+}
+
+void TalkEnds(Player& p) { p.Check(!p.F().TalkFRM.Visible, "the conversation is over"); }
+
+// A right press on a hot spot, the skill button and one of the skills.
+void UseSkill(Player& p, int unit, plat::Label& (*skill)(Form1&)) {
+  Form1& f = p.F();
+  p.PressAndRelease(f.MapUnit[unit], kRightButton);
+  if (!p.Check(f.UnitMenu.Visible, "the unit menu opens")) return;
+  p.Click(f.UnitSkill);
+  if (!p.Check(f.UseSkillFRM.Visible, "the skill menu opens")) return;
+  p.Click(skill(f));
+  p.Check(!f.UseSkillFRM.Visible && f.TownFRM.Enabled, "the skill menu closes");
+}
+plat::Label& Science(Form1& f) { return f.UseSkillSience; }
+plat::Label& Repair(Form1& f) { return f.UseSkillRepair; }
+
+// ---------------------------------------------------------------- fights
+
+// Fires at a figure until it falls: every shot a critical hit (the weapon's
+// roll one above the die, the die within the Weapon skill), and every tick of
+// the enemies' fire on a die that makes a shot miss: 4 while the first figure
+// stands (the second is shot down first, so it is the only one that hits),
+// 6 for the second alone. The magazine is filled by key A.
+void ShootDown(Player& p, int figure) {
+  Form1& f = p.F();
+  for (int turn = 0; turn < 400 && p.S().EnemyHP[figure] > 0; ++turn) {
+    if (!p.Check(p.S().HP > 0, "the player lives through the fight")) return;
+    if (p.S().CanShoot == kTrue) {
+      if (p.S().Ammo < 2) {
+        p.App().MoveOver(f.BattleFRM);
+        p.Key(kKeyA);
+        p.Check(p.LastLog() == "* Оружие перезаряжено.", "the weapon is reloaded");
+      }
+      const int roll = std::min<int>(p.S().WeaponSkill, p.S().WeaponDmgMax - 1);
+      p.SetRoll(roll);
+      p.SetWeaponRoll(roll + 1);
+      const int before = p.S().EnemyHP[figure];
+      p.App().ClickOn(f.Enemy[figure]);
+      p.Check(p.S().EnemyHP[figure] < before, "the shot wounds " + p.S().EnemyName[figure]);
+      if (p.S().EnemyHP[figure] > 0) p.Check(Has(p.LastLog(), "Критический удар!"), "the critical hit is logged");
+      continue;
+    }
+    const plat::Timer& enemy = f.EnemyTimer;
+    const long long shoot = f.AllowToShootTimer.Due();
+    if (enemy.Enabled() && enemy.Due() <= shoot)
+      p.NextEnemyTickAt(p.S().EnemyHP[1] > 0 ? 4 : 6);
+    else
+      p.Advance(shoot - p.App().Now());
+  }
+  p.Check(p.S().EnemyHP[figure] < 1, "the figure falls");
+  p.Check(Has(p.F().MsgBoxLbl.Caption, "* " + p.S().EnemyName[figure] + " ранен на "), "the kill is logged");
+}
+
+// A fight on a battle screen won: the second figure first (so that the
+// first, which misses on a 4, is left alone), then the first.
+void WinFight(Player& p, bool twoFigures) {
+  if (twoFigures) ShootDown(p, 2);
+  ShootDown(p, 1);
+  p.Check(StartsWith(p.LastLog(), "* За победу над врагами ты получил "), "the victory is logged");
+}
+
+// Stimpaks by key S until the wounds are healed or none is left.
+void Heal(Player& p) {
+  Form1& f = p.F();
+  p.App().MoveOver(f.GameBox);
+  for (int i = 0; i < 6 && p.S().HP < p.S().MaxHP - 10; ++i) {
+    p.Key(kKeyS);
+    if (p.LastLog() == "* Стимпаки закончились.") break;
+    p.Check(StartsWith(p.LastLog(), "* Ты принял стимпакет. Вылечено "), "the stimpak is logged");
+    p.Check(f.GameScreenHP.Caption == std::to_string(int(p.S().HP)), "the game screen shows the healed hit points");
+  }
+}
+
+// ---------------------------------------------------------------- Arroyo
+
+void ArriveAtTheGate(Player& p) {
+  EnterMarker(p);
+  OnBattleScreen(p, "\\Gfx\\Maps\\Arroyo1");
+  Form1& f = p.F();
+  p.Check(f.Enemy[1].EffectivelyVisible() && f.Enemy[2].EffectivelyVisible(), "the two sentries stand at the gate");
+  p.Check(f.EnemyTalk[1].Caption == "Стоять, падла! Кто такой?", "the sentry's challenge");
+  p.Check(!f.ExitGridToMap2.Visible, "no way on yet");
+  Save(p);
+}
+
+void LoadAtTheGate(Player& p) {
+  QuitAndLoad(p);
+  OnBattleScreen(p, "\\Gfx\\Maps\\Arroyo1");
+  Form1& f = p.F();
+  p.Check(f.Enemy[1].EffectivelyVisible() && f.Enemy[2].EffectivelyVisible(), "the sentries after the load");
+}
+
+void TalkToTheSentry(Player& p) {
+  Form1& f = p.F();
+  p.App().ClickOn(f.Enemy[1]);
+  p.Advance(600);
+  Sees(p, "   ");
+  p.Check(p.S().TalkNode == 450, "the sentry's challenge opens the talk");
+}
+
+void TheTurrets(Player& p) {
+  Form1& f = p.F();
+  p.Check(f.ExitGridToMap2.EffectivelyVisible(), "the way on past the gate");
+  p.Click(f.ExitGridToMap2);
+  OnBattleScreen(p, "\\Gfx\\Maps\\Arroyo2");
+  p.Check(f.Enemy[1].EffectivelyVisible() && f.Enemy[2].EffectivelyVisible(), "two turrets");
+  p.Check(!f.ExitGridToMap2.Visible, "no way past the turrets while they fire");
+  WinFight(p, true);
+  p.Check(f.ExitGridToMap2.EffectivelyVisible(), "the way into the camp opens");
+  Heal(p);
+  // A fight's screen with its enemies dead is no place to save.
+  p.PressAndRelease(f.GameScreenSaveBtn);
+  p.Check(p.Message() == "На данный момент сохранить игру нельзя. Попробуйте позже.", "no saving among the wrecks");
+  p.Click(f.Image1);
+  p.Click(f.ExitGridToMap2);
+  OnTown(p, "\\Gfx\\Maps\\ZadeCamp2");
+  p.Check(p.LastLog() == "* Кажется это и есть палатка, в которой живет главарь слеверов.", "the camp's line");
+}
+
+void ZanesSpeech(Player& p) {
+  Form1& f = p.F();
+  p.Click(f.ExitGrid[1]);
+  OnTown(p, "\\Gfx\\Maps\\ZadeCamp");
+  p.Check(f.AddictMan.EffectivelyVisible() && !f.MapUnit[0].Visible && !f.ExitGrid[1].Visible,
+          "Zane alone in his tent");
+  p.PressAndRelease(f.AddictMan);
+  Sees(p, "   ");
+  p.Check(Has(p.Line(), "'StealthBoy'"), "Zane's speech ends with his box");
+  p.Check(!f.AddictMan.Visible && f.MapUnit[0].Visible && f.MapUnit[1].Visible && f.ExitGrid[1].Visible,
+          "Zane is gone and his tent lies open");
+  Reply(p, 0, "* ");
+  TalkEnds(p);
+}
+
+// The end movie, the credits and a click: a fresh main menu.
+void EndMovieAndCredits(Player& p) {
+  IntroForm* m = p.G().LoadedMovieWindow();
+  if (!p.Check(m && m->PlayingEndMovie && p.App().FrontWindow() == &m->win, "the end movie plays")) return;
+  p.Check(!p.F().win.Visible(), "the main window is hidden");
+  p.AdvanceUntil([&] { return m->CommanderDialog.Caption == "Хвала тебе! О, храбрый незнакомец."; }, 10000,
+                 "the elder's thanks");
+  if (!p.AdvanceUntil([&] { return p.G().LoadedSplash() && p.G().LoadedSplash()->castlabel.Visible; }, 200000,
+                      "the credits after the end movie", 100))
+    return;
+  Form2& credits = *p.G().LoadedSplash();
+  p.Check(p.App().FrontWindow() == &credits.win, "the credits are in front");
+  p.Check(!p.MainWindowLoaded(), "the main window is closed");
+  const int top = credits.castlabel.Top;
+  p.Advance(3000);
+  p.Check(credits.castlabel.Top < top, "the credits scroll up");
+  p.ClickWindowAt(229, 300);
+  p.App().Settle();
+  if (!p.Check(p.MainWindowLoaded(), "a click on the credits opens the main window")) return;
+  Form1& f = p.F();
+  p.Check(p.App().FrontWindow() == &f.win && f.MainMenu.EffectivelyVisible(), "a fresh main menu");
+  p.Check(WithoutCounters(p.S()) == WithoutCounters(StartState), "the new main menu starts a new game afresh");
+}
+
+// ================================================================ through the conversations
+
+const Character kTalker{"Ким", 11, {{0, 1}, {2, 1}, {5, 1}, {6, 3}}, {{3, 4}, {4, 5}}, "50"};
+
+void TalkerCreated(Player& p) {
+  CreateCharacter(p, kTalker);
+  PlayIntro(p);
+}
+
+void ReportToKorgan(Player& p) {
+  FirstWalk(p);
+  EnterMarker(p);
+  OnTown(p, "\\Gfx\\Maps\\rb");
+  // The first entry of a game follows the log's start text on its line.
+  p.Check(p.LastLog() == "* Игра загружена...* Ты находишься на северо-западном аванпосте рейнджеров.",
+          "the outpost's line");
+  Form1& f = p.F();
+  p.Check(f.Music.SoundFile() == "\\Sound\\Music\\16follow.wav", "the outpost's music");
+  p.PressAndRelease(f.AddictMan);
+  Sees(p, "   Человек за столом поднимает голову");
+  const std::pair<const char*, const char*> report[] = {
+      {"* Остальные погибли в пути, сэр.", "   Погибли? Как это случилось?"},
+      {"* Так точно, сэр.", "   Докладывай, рядовой."},
+      {"* На привале на отряд напал коготь смерти.", "   Плохие новости."},
+      {"* [Далее]", "   Первая проблема: работорговцы захватили деревню Арройо"},
+      {"* Но ведь можно связаться с базой Республики", "   Молчать, когда старший по званию говорит!"},
+      {"* [Далее]", "   Да и поздно уже ждать помощи."},
+      {"* Арройо, сэр.", "   Молчать! Я знаю, что Арройо."},
+      {"* Арройо, сэр.", "   (Повышая голос)"},
+      {"* Сэр, есть, сэр!", "   (Успокаиваясь)"},
+  };
+  for (auto [reply, next] : report) {
+    Reply(p, 0, reply);
+    Sees(p, next);
+  }
+  p.Check(p.LastLog() == "* Репутация у рейнджеров повысилась на 2. (Репутация = 2).", "the patrol likes the report");
+  Reply(p, 0, "* Сэр, есть, сэр!");
+  TalkEnds(p);
+}
+
+void RepairTheComputer(Player& p) {
+  Form1& f = p.F();
+  // The fault found with science: the die low enough for the skill of 6.
+  p.SetRoll(4);
+  p.Click(f.MapUnit[2]);
+  p.Check(p.LastLog() == "* Ты стал лучше разбираться в науке.", "science finds the fault");
+  p.Check(p.LogShows("* Кажется видеокарта отошла. Да, точно. Отошла видеокарта."), "the loose card");
+  p.Check(!f.TalkFRM.Visible, "the broken computer shows nothing yet");
+  p.SetRoll(4);
+  UseSkill(p, 2, Repair);
+  p.Check(p.LastLog() == "* Есть. Тебе удалось починить компьютер аванпоста.", "the repair");
+  p.Click(f.MapUnit[2]);
+  Sees(p, "   Загрузка системы SheildOS... Загрузка завершена.");
+  Reply(p, 2, "* Выйти в SkyNet");
+  Sees(p, "   Выход в SkyNet.");
+  Reply(p, 2, "* Логин: SkyNet, Пароль: Ortulex");
+  Sees(p, "   Проверка имени пользователя и пароля...\r\nВыход в сеть.");
+  Reply(p, 0, "* Ok.");
+  Reply(p, 0, "* sn://");
+  Sees(p, "   Поиск адреса узла");
+  p.Check(f.Phrase[1].Caption.empty(), "nothing to search for yet");
+  Reply(p, 0, "* Назад.");
+  Reply(p, 3, "* Отключиться.");
+  Reply(p, 3, "* Выключить компьютер");
+  TalkEnds(p);
+  LeaveTown(p, 39);
+}
+
+void Klamath(Player& p) {
+  WalkTo(p, 23);
+  EnterMarker(p);
+  OnTown(p, "\\Gfx\\Maps\\klamath1");
+  p.Check(p.LastLog() == "* Ты добрался до маленького фермерского городка под названием Кламат.", "Klamath's line");
+  // The fire installation teaches the science the robot's terminal will need.
+  UseSkill(p, 2, Science);
+  p.Check(p.LastLog() == "* Эта установка работала, пока был водопровод. Ты разобрался в технике установки (Наука +1)",
+          "the fire installation studied");
+  Through(p, 0, "\\Gfx\\Maps\\klamath3");
+  p.Check(p.LastLog() ==
+              "* Ты в баре 'Золотой Гекко'. Оглядевшись, ты понимаешь, что это самый обыкновенный бар.",
+          "the bar's line");
+  Form1& f = p.F();
+  p.Click(f.MapUnit[0]);
+  Sees(p, "   Добро пожаловать в 'Золотой Гекко'");
+  Reply(p, 0, "* Меня зовут Ким. Я - Рейнджер Новой Калифорнии.");
+  Sees(p, "Ким, рейнджер! Хочешь выпить?");
+  Reply(p, 0, "* Не сейчас.");
+  Sees(p, "   Я бывший работорговец.");
+  Reply(p, 1, "* Вот, держи.");
+  Sees(p, "   О чем хотел спросить, Ким?...");
+  Reply(p, 1, "* Есть ли у работорговцев слабое место?");
+  Sees(p, "   Есть. Их внешняя охрана пропускает любого, кто назовет пароль.");
+  p.Check(Has(p.Line(), "Дин Джейст"), "Sajag names Dean");
+  Reply(p, 0, "* ");
+  Reply(p, 0, "* Вопросов нет.");
+  TalkEnds(p);
+  Save(p);
+}
+
+void LoadInKlamath(Player& p) {
+  QuitAndLoad(p);
+  OnTown(p, "\\Gfx\\Maps\\klamath3");
+  Form1& f = p.F();
+  p.Check(f.Music.SoundFile() == "\\sound\\music\\klamath1.wav", "Klamath's music after the load");
+  // Sajag remembers the player, who is a paying customer.
+  p.Click(f.MapUnit[0]);
+  Sees(p, "Ким, рейнджер! Хочешь выпить?");
+  Reply(p, 4, "* ");
+  TalkEnds(p);
+  Through(p, 0, "\\Gfx\\Maps\\klamath1");
+  Form1& g = p.F();
+  p.Click(g.ExitGridToMap);
+  p.Check(g.MapFrm.EffectivelyVisible(), "the map after Klamath");
+}
+
+void TheDen(Player& p) {
+  WalkTo(p, 52);
+  EnterMarker(p);
+  OnTown(p, "\\Gfx\\Maps\\den1");
+  p.Check(p.LastLog() == "* Наконец-то ты добрался до города. Это Ден. Столица наркоманов...", "the Den's line");
+  Through(p, 1, "\\Gfx\\Maps\\den3");
+  p.Check(p.LastLog() == "* Ты входишь в казино. Здесь всегда людно шумно. Закажем выпивки?", "the casino's line");
+  Form1& f = p.F();
+  p.Click(f.MapUnit[3]);
+  Sees(p, "   Проваливай и не мешай мне играть.");
+  Reply(p, 1, "* Успокойся, Дин. Я пришел за паролем.");
+  Sees(p, "   Значит, по-хорошему ты не понимаешь.");
+  Reply(p, 0, "* Пароль работорговцев.");
+  Sees(p, "   Ха!");
+  Reply(p, 0, "* Проверим?");
+  Reply(p, 0, "* Я не слабак.");
+  Sees(p, "   Особый отряд?");
+  Reply(p, 0, "* Об этом ты мне тоже расскажешь.");
+  Sees(p, "   Ладно, ладно! Убери пушку");
+  p.Check(Has(p.Line(), "имя жены их главаря"), "Dean tells how the password is made");
+  Reply(p, 1, "* Больше мне ничего не нужно.");
+  TalkEnds(p);
+  Through(p, 0, "\\Gfx\\Maps\\den1");
+  LeaveTown(p, 52);
+}
+
+void ThePassword(Player& p) {
+  WalkTo(p, 39);
+  EnterMarker(p);
+  OnTown(p, "\\Gfx\\Maps\\rb");
+  Form1& f = p.F();
+  p.Click(f.MapUnit[2]);
+  Sees(p, "   Загрузка системы SheildOS...");
+  Reply(p, 2, "* Выйти в SkyNet");
+  Reply(p, 2, "* Логин: SkyNet");
+  Reply(p, 0, "* Ok.");
+  Reply(p, 0, "* sn://");
+  Reply(p, 1, "* Найти через поиск 'Зейн Дрокер'.");
+  Sees(p, "   Поиск информации...\r\n'Зейн Дрокер' найдено.");
+  p.Check(Has(p.Line(), "Ивона"), "the wife's name is found");
+  Reply(p, 0, "* Все ясно...");
+  Sees(p, "   Введите SkyNet-адрес.");
+  Reply(p, 3, "* Отключиться.");
+  Reply(p, 3, "* Выключить компьютер");
+  TalkEnds(p);
+  LeaveTown(p, 39);
+}
+
+void TheGate(Player& p) {
+  WalkTo(p, 19);
+  ArriveAtTheGate(p);
+}
+
+void PastTheGate(Player& p) {
+  LoadAtTheGate(p);
+  TalkToTheSentry(p);
+  Reply(p, 2, "* Не твоего ума дело, ублюдок. Я к Зейну. Пароль - 'Ивона'.");
+  Sees(p, "   ");
+  p.Check(p.S().TalkNode == 452, "the password works");
+  Reply(p, 0, "* ");
+  TalkEnds(p);
+  p.Check(p.F().Enemy[1].Visible && p.F().Enemy[2].Visible, "the sentries stand aside");
+}
+
+void Shutdown(Player& p) {
+  ZanesSpeech(p);
+  Form1& f = p.F();
+  // The password cracked: science 8 from the computer and the fire
+  // installation, and Luck 7 against the die.
+  p.SetRoll(5);
+  p.Click(f.MapUnit[0]);
+  p.Check(p.LogShows("* Пароль взломан."), "the password cracked");
+  Sees(p, "   Введен пароль 'Gimlet'. ");
+  Reply(p, 1, "* 816-9-WE-702953-318");
+  Sees(p, "   Код самоуничтожения бота No A58G4I2 недоступен...");
+  Reply(p, 3, "* RUW-865-1093-7402-81");
+  Sees(p, "   Перекодировка действий...");
+  p.Check(Has(p.Line(), "Выключение всех систем бота No A58G4I2 успешно завершено."), "the robot shut down");
+  Reply(p, 0, "* Уф...(Отойти от терминала)");
+  p.Check(p.F().LK.Caption == "100" && !p.F().Music.Playing(), "the game is won");
+  EndMovieAndCredits(p);
+}
+
+// ================================================================ through the final fight
+
+const Character kFighter{"Рада", 7, {{2, 1}}, {{0, 4}}, "70"};
+
+void FighterCreated(Player& p) {
+  CreateCharacter(p, kFighter);
+  PlayIntro(p);
+}
+
+void SuppliesAtTheOutpost(Player& p) {
+  FirstWalk(p);
+  EnterMarker(p);
+  OnTown(p, "\\Gfx\\Maps\\rb");
+  Form1& f = p.F();
+  // The service shelf: a stimpak and ammunition for the road.
+  p.Click(f.MapUnit[3]);
+  if (!p.Check(f.ShelfTakerFRM.Visible, "the service shelf opens")) return;
+  p.Check(f.ShelfInv[0].Picture() == f.InvPic[ItemStimpak].Picture(), "a stimpak on the shelf");
+  p.Click(f.ShelfInv[0]);
+  p.Check(f.ShelfInv[0].Picture() == f.InvPic[ItemAmmoPack].Picture(), "ammunition next on the shelf");
+  p.Click(f.ShelfInv[0]);
+  p.PressAndRelease(f.ShelfExitBtn);
+  p.Check(!f.ShelfTakerFRM.Visible, "the shelf closes");
+  LeaveTown(p, 39);
+}
+
+void KlamathStop(Player& p) {
+  WalkTo(p, 23);
+  EnterMarker(p);
+  OnTown(p, "\\Gfx\\Maps\\klamath1");
+  Save(p);
+  QuitAndLoad(p);
+  OnTown(p, "\\Gfx\\Maps\\klamath1");
+  p.Click(p.F().ExitGridToMap);
+  p.Check(p.F().MapFrm.EffectivelyVisible(), "the map after Klamath");
+  WalkTo(p, 19);
+  ArriveAtTheGate(p);
+}
+
+void TheGateFight(Player& p) {
+  LoadAtTheGate(p);
+  TalkToTheSentry(p);
+  Reply(p, 0, "* Я собираюсь пройти, сказав вам 'Аста-ла-виста', ублюдки!");
+  Sees(p, "   ");
+  Reply(p, 0, "* ");
+  TalkEnds(p);
+  p.Check(p.F().EnemyTimer.Enabled(), "the sentries open fire");
+  WinFight(p, true);
+  Heal(p);
+}
+
+void TheRobot(Player& p) {
+  ZanesSpeech(p);
+  Form1& f = p.F();
+  p.Click(f.ExitGrid[1]);
+  OnBattleScreen(p, "\\Gfx\\Maps\\Arroyo3");
+  p.Check(f.Enemy[1].EffectivelyVisible() && !f.Enemy[2].Visible, "the robot alone");
+  WinFight(p, false);
+  p.Check(!f.BattleFRM.Enabled && !f.GameBox.Enabled, "nothing more to click while the robot dies");
+  p.AdvanceUntil([&] { return p.G().LoadedMovieWindow() != nullptr; }, 20000, "the robot's death hands over");
+  p.Check(p.F().LK.Caption == "100", "the game is won");
+  EndMovieAndCredits(p);
+}
+
+}  // namespace
+
+const std::vector<Leg>& ThroughTheConversations() {
+  static const std::vector<Leg> route = {
+      {"the splash and the main menu", SplashToMainMenu},
+      {"a talker made and the intro", TalkerCreated},
+      {"Korgan at the outpost", ReportToKorgan},
+      {"the outpost computer repaired", RepairTheComputer},
+      {"Sajag in Klamath, and a save", Klamath},
+      {"the load in Klamath", LoadInKlamath},
+      {"Dean in the Den", TheDen},
+      {"the card index", ThePassword},
+      {"the gate of Arroyo, and a save", TheGate},
+      {"the load at the gate and the password", PastTheGate},
+      {"the turrets and the camp", TheTurrets},
+      {"Zane, the robot's terminal and the end", Shutdown},
+  };
+  return route;
+}
+
+const std::vector<Leg>& ThroughTheFinalFight() {
+  static const std::vector<Leg> route = {
+      {"the splash and the main menu", SplashToMainMenu},
+      {"a fighter made and the intro", FighterCreated},
+      {"supplies at the outpost", SuppliesAtTheOutpost},
+      {"a save in Klamath, and the gate", KlamathStop},
+      {"the load at the gate and the sentries", TheGateFight},
+      {"the turrets and the camp", TheTurrets},
+      {"the robot and the end", TheRobot},
+  };
+  return route;
+}
+
+bool PlayRoute(Player& p, const std::vector<Leg>& route) {
+  for (const Leg& leg : route) {
+    p.BeginLeg(leg.name);
+    leg.play(p);
+    if (!p.Ok()) return false;
+  }
+  return true;
+}
+
+}  // namespace korvessa::play
