@@ -96,6 +96,8 @@ void FillStock(GameState& s, std::span<const StockRow> rows, int d);
 // Stock rules A (Maida, the road merchant) and B (Sajag).
 void StockMaida(GameState& s, int d);
 void StockSajag(GameState& s, int d);
+// Stock rule C (Tubby).
+void StockTubby(GameState& s, int d);
 
 // How a click ends.
 struct Outcome {
@@ -146,6 +148,11 @@ inline Reply Offer(Cond when, std::string_view caption, Outcome then) {
 }
 inline Reply Offer(Cond when, std::string_view caption, std::vector<Effect> effects, Outcome then) {
   return {{{when, caption}}, {{when, std::move(effects), then}}};
+}
+// Shown while `shown` holds; a click is answered while `answered` holds (none:
+// always), whether the caption is on show or not.
+inline Reply ShownWhen(Cond shown, Cond answered, std::string_view caption, Outcome then) {
+  return {{{shown, caption}}, {{answered, {}, then}}};
 }
 inline Reply Blank() { return {}; }
 

@@ -13,6 +13,9 @@ const NodeTable& GameNodes() {
       SpeakerTrappers(),
       SpeakerSavages(),
       SpeakerPaladin(),
+      SpeakerTubby(),
+      SpeakerPatrick(),
+      SpeakerJunkieHealer(),
   };
   return nodes;
 }

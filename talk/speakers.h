@@ -16,5 +16,8 @@ const std::vector<Node>& SpeakerGhoul();
 const std::vector<Node>& SpeakerTrappers();
 const std::vector<Node>& SpeakerSavages();
 const std::vector<Node>& SpeakerPaladin();
+const std::vector<Node>& SpeakerTubby();
+const std::vector<Node>& SpeakerPatrick();
+const std::vector<Node>& SpeakerJunkieHealer();
 
 }  // namespace korvessa::talk

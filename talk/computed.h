@@ -1,0 +1,45 @@
+// Nodes whose showing works something out: numbers of the state spliced into
+// a text by name, a showing that hands over to another node, and a showing
+// that computes a value its own line and replies then read.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/form1.h"
+#include "talk/engine.h"
+
+namespace korvessa::talk {
+
+// The numbers a text may splice as {cure} and the like, beside {name} and
+// {money}; nullopt for a name that is no value (the braces then stay as written).
+std::optional<int> SplicedValue(std::string_view name, const GameState& s);
+
+// A display-time effect: node N is shown in place of the one on show, and the
+// rest of that node's block is skipped.
+template <int N>
+bool ShowNodeInstead(Form1& f) {
+  f.ShowTalkNodeNumber(N);
+  return false;
+}
+template <int N>
+Effect ShowInstead(Cond when) {
+  return When(when, Do(&ShowNodeInstead<N>));
+}
+
+// A display-time effect for a node whose line and replies read a value that
+// its showing computes: Compute sets the value and says whether it changed;
+// when it did, the node is shown again, so that what it says and offers reads
+// the new value, and the rest of the first showing is skipped.
+template <bool (*Compute)(GameState&)>
+bool ComputeThenShow(Form1& f) {
+  if (!Compute(f.gs)) return true;
+  f.ShowTalkNodeNumber(f.gs.TalkNode);
+  return false;
+}
+template <bool (*Compute)(GameState&)>
+Effect Computed() {
+  return Do(&ComputeThenShow<Compute>);
+}
+
+}  // namespace korvessa::talk

@@ -1,0 +1,148 @@
+// The junkie in Den street who cures drug addictions for money: he examines
+// the player, prices the cure by what he finds, and cures Patrick too.
+#include "talk/computed.h"
+#include "talk/speakers.h"
+
+namespace korvessa::talk {
+
+namespace {
+
+// The addiction cells: 1 jet, 2 buffout, 3 mentats; 1 a drug taken and still
+// acting, 2 addicted.
+constexpr int kAddicted = 2;
+constexpr int kUnderTheDrug = 1;
+
+struct Addiction {
+  int cell;
+  int price;
+  I16 GameState::*stat;  // what the drug has taken and the cure gives back
+};
+constexpr Addiction kAddictions[] = {
+    {1, 700, &GameState::Agility},
+    {2, 1000, &GameState::Strength},
+    {3, 1200, &GameState::Intelligence},
+};
+
+// The examination: the price of every addiction found.
+bool Examine(GameState& s) {
+  int price = 0;
+  for (const Addiction& a : kAddictions)
+    if (s.Addictions[a.cell] == kAddicted) price += a.price;
+  if (s.CurePrice == price) return false;
+  s.CurePrice = price;
+  return true;
+}
+
+bool Clean(const GameState& s) { return s.CurePrice == 0; }
+bool UnderADrug(const GameState& s) {
+  for (const Addiction& a : kAddictions)
+    if (s.Addictions[a.cell] == kUnderTheDrug) return true;
+  return false;
+}
+template <int... Sums>
+bool PriceIs(const GameState& s) {
+  return ((s.CurePrice == Sums) || ...);
+}
+bool CanPayCure(const GameState& s) { return s.Money >= s.CurePrice; }
+
+// The cure: the price goes, and each addiction found gives its stat back
+// three points, past 10 if it must.
+bool Cure(Form1& f) {
+  GameState& s = f.gs;
+  s.Money -= s.CurePrice;
+  for (const Addiction& a : kAddictions) {
+    if (s.Addictions[a.cell] != kAddicted) continue;
+    s.*a.stat += 3;
+    s.Addictions[a.cell] = 0;
+  }
+  return true;
+}
+
+#define KORVESSA_HEALER_GREETING "   Ссс... Чего тебе, новенький? Чего надо?"
+
+}  // namespace
+
+const std::vector<Node>& SpeakerJunkieHealer() {
+  static const std::vector<Node> nodes = {
+      {172,
+       {{CellIs<FlagPatrickQuest, 2>, KORVESSA_HEALER_GREETING "(Рядом с тобой стоит Патрик Уинкар)."},
+        {nullptr, KORVESSA_HEALER_GREETING}},
+       {},
+       {Say("* Что ты здесь делаешь?", Go(173)), Say("* Я пошел.", End()),
+        ShownWhen(CellIs<FlagPatrickQuest, 2>, nullptr, "* У меня для тебя пациент.", Go(180))}},
+
+      {173,
+       {{nullptr, "   Джет нюхаю, что ж еще... А ты что, пациент?"}},
+       {},
+       {Say("* Пациент?", Go(174)), Say("* Я ухожу.", End())}},
+
+      {174,
+       {{nullptr, "   Ну да. Я могу вылечить от любой зависимости. От любой наркоты."}},
+       {},
+       {Say("* Почему же ты сам не лечишься?", Go(175)), Say("* Сколько это стоит?", Go(176)),
+        Say("* Нет, это не ко мне.", End())}},
+
+      {175,
+       {{nullptr, "   А мне нравится моя дурь. Хочу и помереть под кайфом."}},
+       {},
+       {Say("* Сколько стоит лечение?", Go(176)), Say("* Я ухожу.", End())}},
+
+      {176,
+       {{nullptr, "   Смотря как крепко ты подсел."}},
+       {},
+       {Say("* Ты можешь меня вылечить?", Go(177)), Say("* Нет, это не ко мне.", End())}},
+
+      {177,
+       {{nullptr, "   Конечно. Только сперва осмотр."}},
+       {},
+       {Say("* Ладно, я согласен.", Go(178)), Say("* Никаких осмотров. Я ухожу.", End())}},
+
+      {178,
+       {{PriceIs<700, 1000, 1200>, "   Гм... Это будет довольно легко. У тебя всего один тип зависимости. "
+                                   "Лечение обойдется тебе в {cure}."},
+        {PriceIs<1700, 1900, 2200>, "   Гм... Я бы сказал средняя степень сложности. У тебя два типа "
+                                    "зависимости. Лечение обойдется тебе в {cure}."},
+        {PriceIs<2900>, "   Гм... Тяжелый случай. Ты запихал в себя столько наркоты... Лечение обойдется "
+                        "тебе в ${cure}."}},
+       {Computed<Examine>(), ShowInstead<183>(Clean), ShowInstead<184>(UnderADrug)},
+       {Say("* Нет. У меня нет таких средств.", End()),
+        Offer(CanPayCure, "* Хорошо, вот деньги. Я готов.", Go(179))}},
+
+      {179,
+       {{nullptr, "   (Несколько часов спустя) Ну вот и все, ты чист. Если что - заходи."}},
+       {Do(Cure)},
+       {Say("* Ладно, спасибо.", End())}},
+
+      {180,
+       {{nullptr, "   Пациент? Ссс... Значит, месяц у меня будет джет..."}},
+       {},
+       {Say("* Это Патрик. Осмотри его.", Go(181))}},
+
+      {181,
+       {{nullptr, "   (После осмотра) Крепко он подсел на джет. Лечение обойдется в $1200."}},
+       {},
+       {Say("* Мы зайдем попозже.", End()),
+        Offer(HasMoney<1200>, "* Вот деньги, принимайся за дело.", {Pay(1200)}, Go(182))}},
+
+      {182,
+       {{nullptr, "   (После лечения). Патрик Уинкар: спасибо вам, добрый человек. Я срочно "
+                  "отправляюсь в Кламат к маме..."}},
+       {SetCell(FlagPatrickQuest, 3)},
+       {Say("* Отлично, я рад за тебя.", End())}},
+
+      {183,
+       {{nullptr, "   Ты чист. Никаких следов наркоты."}},
+       {},
+       {Say("* Отлично, до встречи.", End())}},
+
+      {184,
+       {{nullptr, "   Да ты сейчас под кайфом! Приходи, когда протрезвеешь."}},
+       {},
+       {Say("* Ла-а-адно.", End())}},
+  };
+  return nodes;
+}
+
+#undef KORVESSA_HEALER_GREETING
+
+}  // namespace korvessa::talk
