@@ -4,6 +4,7 @@ namespace korvessa::talk {
 
 namespace {
 
+// The state's numbers that texts splice by name.
 struct Value {
   std::string_view name;
   I16 GameState::*member;
@@ -14,9 +15,13 @@ constexpr Value kValues[] = {
 
 }  // namespace
 
-std::optional<int> SplicedValue(std::string_view name, const GameState& s) {
+std::optional<std::pair<int, size_t>> SplicedAt(std::string_view text, size_t at, const GameState& s) {
+  if (text[at] != '{') return std::nullopt;
+  const size_t close = text.find('}', at);
+  if (close == std::string_view::npos) return std::nullopt;
+  const std::string_view name = text.substr(at + 1, close - at - 1);
   for (const Value& v : kValues)
-    if (v.name == name) return s.*v.member;
+    if (v.name == name) return std::pair{static_cast<int>(s.*v.member), close + 1};
   return std::nullopt;
 }
 

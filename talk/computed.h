@@ -5,15 +5,17 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/form1.h"
 #include "talk/engine.h"
 
 namespace korvessa::talk {
 
-// The numbers a text may splice as {cure} and the like, beside {name} and
-// {money}; nullopt for a name that is no value (the braces then stay as written).
-std::optional<int> SplicedValue(std::string_view name, const GameState& s);
+// A number a text may splice by name, as {cure}, beside {name} and {money}:
+// for braces that open at `at`, the value and where the text goes on after
+// them; nullopt for braces that name no value (they then stay as written).
+std::optional<std::pair<int, size_t>> SplicedAt(std::string_view text, size_t at, const GameState& s);
 
 // A display-time effect: node N is shown in place of the one on show, and the
 // rest of that node's block is skipped.

@@ -3,8 +3,6 @@
 #include "talk/engine.h"
 
 #include <cstdlib>
-#include <optional>
-#include <utility>
 
 #include "core/form1.h"
 #include "core/game.h"
@@ -15,18 +13,6 @@ namespace korvessa {
 using namespace plat;
 
 namespace talk {
-
-namespace {
-// The named value whose braces open at `at`, and where the text goes on after them.
-std::optional<std::pair<int, size_t>> SplicedAt(std::string_view text, size_t at, const GameState& s) {
-  if (text[at] != '{') return std::nullopt;
-  const size_t close = text.find('}', at);
-  if (close == std::string_view::npos) return std::nullopt;
-  auto value = SplicedValue(text.substr(at + 1, close - at - 1), s);
-  if (!value) return std::nullopt;
-  return std::pair{*value, close + 1};
-}
-}  // namespace
 
 std::string Splice(std::string_view text, const GameState& s) {
   static constexpr std::string_view kName = "{name}", kMoney = "{money}";
