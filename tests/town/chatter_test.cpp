@@ -47,6 +47,7 @@ TEST_F(Chatter, ASilentStepLetsTheLastLineClearAndTheLoopWrapsAfterItsLastStep) 
   Tick();  // step 23 says nothing
   EXPECT_EQ(S().ChatterStep, 23);
   EXPECT_EQ(f.NPCMsg.Caption, "");
+  EXPECT_EQ(Where(), (std::vector<int>{120, 32}));  // cleared where it was said
   Tick();
   EXPECT_EQ(f.NPCMsg.Caption, "Ты был на вчерашней потасовке?");
 
@@ -103,6 +104,19 @@ TEST_F(Chatter, ARemarkReplacesTheLineUntilTheNextStep) {
   // The remark's own clearing was put off by the line.
   Advance(1100);
   EXPECT_EQ(f.NPCMsg.Caption, "Спрашиваешь! Как я мог пропустить?");
+}
+
+TEST_F(Chatter, AtTheOutpostTheClearedLabelIsParkedAtItsOwnPlace) {
+  Form1& f = F();
+  Scene(9);
+  f.SayOverHead(112, 96);
+  f.NPCMsg.Caption = "Эй ты! А ну отойди от моего ящика!";
+  Advance(2990);
+  EXPECT_EQ(Where(), (std::vector<int>{112, 96}));
+  Advance(10);
+  EXPECT_EQ(f.NPCMsg.Caption, "");
+  EXPECT_EQ(Where(), (std::vector<int>{280, 16}));
+  EXPECT_FALSE(f.NPCMsgTimer.Enabled());
 }
 
 }  // namespace
