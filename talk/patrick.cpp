@@ -26,7 +26,7 @@ const std::vector<Node>& SpeakerPatrick() {
        {Say("* Отвали, от тебя воняет.", End()),
         Offer(HasMoney<10>, "* Конечно, держи.", {Pay(10)}, Go(162)),
         // Offered to one who knows of his mother; asked all the same, he answers.
-        ShownWhen(CellIs<FlagPatrickQuest, 1>, nullptr, "* Скорее уж сбежавшего, чем бедного.", Go(163))}},
+        ShownWhen(CellIs<FlagPatrickQuest, 1>, nullptr, "* Скорее уж для сбежавшего мальчика, чем для бедного.", Go(163))}},
 
       {166,
        {{nullptr, "   Это ей Силиус так сказал. Только все было совсем не так."}},
