@@ -34,7 +34,10 @@ bool Examine(GameState& s) {
 }
 
 bool Clean(const GameState& s) { return s.CurePrice == 0; }
-bool UnderADrug(const GameState& s) {
+// An addict still under a drug just taken; a clean player is told he is
+// clean, whatever he took.
+bool HighAddict(const GameState& s) {
+  if (Clean(s)) return false;
   for (const Addiction& a : kAddictions)
     if (s.Addictions[a.cell] == kUnderTheDrug) return true;
   return false;
@@ -104,7 +107,7 @@ const std::vector<Node>& SpeakerJunkieHealer() {
                                     "зависимости. Лечение обойдется тебе в {cure}."},
         {PriceIs<2900>, "   Гм... Тяжелый случай. Ты запихал в себя столько наркоты... Лечение обойдется "
                         "тебе в ${cure}."}},
-       {Computed<Examine>(), ShowInstead<183>(Clean), ShowInstead<184>(UnderADrug)},
+       {Computed<Examine>(), When(Clean, ShowNode(183)), When(HighAddict, ShowNode(184))},
        {Say("* Нет. У меня нет таких средств.", End()),
         Offer(CanPayCure, "* Хорошо, вот деньги. Я готов.", Go(179))}},
 
