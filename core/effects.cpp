@@ -3,38 +3,11 @@
 #include "core/effects.h"
 
 #include <cstdlib>
-#include <optional>
-#include <utility>
 
 #include "core/form1.h"
 #include "core/item_checks.h"
 
 namespace korvessa::effects {
-
-namespace {
-
-// The state's numbers that texts splice by name, beside {name} and {money}.
-struct Spliced {
-  std::string_view name;
-  I16 GameState::*member;
-};
-constexpr Spliced kSpliced[] = {
-    {"cure", &GameState::CurePrice},
-};
-
-// The number whose braces open at `at`, and where the text goes on after
-// them; none for braces that name no number (they then stay as written).
-std::optional<std::pair<int, size_t>> SplicedAt(std::string_view text, size_t at, const GameState& s) {
-  if (text[at] != '{') return std::nullopt;
-  const size_t close = text.find('}', at);
-  if (close == std::string_view::npos) return std::nullopt;
-  const std::string_view name = text.substr(at + 1, close - at - 1);
-  for (const Spliced& v : kSpliced)
-    if (v.name == name) return std::pair{static_cast<int>(s.*v.member), close + 1};
-  return std::nullopt;
-}
-
-}  // namespace
 
 std::string Splice(std::string_view text, const GameState& s) {
   static constexpr std::string_view kName = "{name}", kMoney = "{money}";
@@ -47,9 +20,6 @@ std::string Splice(std::string_view text, const GameState& s) {
     } else if (text.substr(i, kMoney.size()) == kMoney) {
       out += std::to_string(s.Money);
       i += kMoney.size();
-    } else if (auto value = SplicedAt(text, i, s)) {
-      out += std::to_string(value->first);
-      i = value->second;
     } else {
       out += text[i++];
     }

@@ -19,8 +19,7 @@ namespace korvessa::effects {
 // A test of the state at the moment of a showing, a click or an action.
 using Cond = bool (*)(const GameState&);
 
-// {name} becomes the player's name, {money} the coins held, {cure} the
-// healer's price at the last examination.
+// {name} becomes the player's name, {money} the coins held.
 std::string Splice(std::string_view text, const GameState& s);
 
 enum class Town { Klamath, Den, Patrol };

@@ -33,8 +33,7 @@ namespace korvessa::talk {
 // The effect language is the one the skill tables use too.
 using namespace effects;
 
-// A text with splices: {name} is the player's name, {money} the coins held,
-// and the other numbers effects::Splice names.
+// A text with splices: {name} is the player's name, {money} the coins held.
 // A Text is a list of alternatives; the first whose condition holds (none
 // given: always) is said. When none holds, a speaker's line stays as it was
 // and a reply is blank.
@@ -66,6 +65,8 @@ void StockMaida(GameState& s, int d);
 void StockSajag(GameState& s, int d);
 // Stock rule C (Tubby).
 void StockTubby(GameState& s, int d);
+// Stock rule D (the caravaneer).
+void StockCaravaneer(GameState& s, int d);
 
 // How a click ends.
 struct Outcome {

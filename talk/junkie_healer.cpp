@@ -1,6 +1,9 @@
 // The junkie in Den street who cures drug addictions for money: he examines
 // the player, prices the cure by what he finds, and cures Patrick too.
-#include "talk/computed.h"
+#include <string>
+
+#include "core/form1.h"
+#include "talk/built_text.h"
 #include "talk/speakers.h"
 
 namespace korvessa::talk {
@@ -23,13 +26,15 @@ constexpr Addiction kAddictions[] = {
     {3, 1200, &GameState::Intelligence},
 };
 
-// The examination: the price of every addiction found.
-bool Examine(GameState& s) {
+// The price of every addiction the examination finds.
+int ExamPrice(const GameState& s) {
   int price = 0;
   for (const Addiction& a : kAddictions)
     if (s.Addictions[a.cell] == kAddicted) price += a.price;
-  if (s.CurePrice == price) return false;
-  s.CurePrice = price;
+  return price;
+}
+bool Examine(Form1& f) {
+  f.gs.CurePrice = ExamPrice(f.gs);
   return true;
 }
 
@@ -42,11 +47,32 @@ bool HighAddict(const GameState& s) {
     if (s.Addictions[a.cell] == kUnderTheDrug) return true;
   return false;
 }
-template <int... Sums>
-bool PriceIs(const GameState& s) {
-  return ((s.CurePrice == Sums) || ...);
-}
+// The reply is offered by what the examination is about to find, and
+// answered by the price it found.
+bool CanPayExam(const GameState& s) { return s.Money >= ExamPrice(s); }
 bool CanPayCure(const GameState& s) { return s.Money >= s.CurePrice; }
+
+// The diagnosis says how many kinds of addiction were found.
+std::string Diagnosis(const GameState& s) {
+  const std::string price = std::to_string(s.CurePrice);
+  switch (s.CurePrice) {
+    case 700:
+    case 1000:
+    case 1200:
+      return "   Гм... Это будет довольно легко. У тебя всего один тип зависимости. Лечение обойдется тебе в " +
+             price + ".";
+    case 1700:
+    case 1900:
+    case 2200:
+      return "   Гм... Я бы сказал средняя степень сложности. У тебя два типа зависимости. Лечение обойдется "
+             "тебе в " +
+             price + ".";
+    case 2900:
+      return "   Гм... Тяжелый случай. Ты запихал в себя столько наркоты... Лечение обойдется тебе в $" + price +
+             ".";
+  }
+  return {};  // nothing found: the node that says so follows at once
+}
 
 // The cure: the price goes, and each addiction found gives its stat back
 // three points, past 10 if it must.
@@ -101,15 +127,11 @@ const std::vector<Node>& SpeakerJunkieHealer() {
        {Say("* Ладно, я согласен.", Go(178)), Say("* Никаких осмотров. Я ухожу.", End())}},
 
       {178,
-       {{PriceIs<700, 1000, 1200>, "   Гм... Это будет довольно легко. У тебя всего один тип зависимости. "
-                                   "Лечение обойдется тебе в {cure}."},
-        {PriceIs<1700, 1900, 2200>, "   Гм... Я бы сказал средняя степень сложности. У тебя два типа "
-                                    "зависимости. Лечение обойдется тебе в {cure}."},
-        {PriceIs<2900>, "   Гм... Тяжелый случай. Ты запихал в себя столько наркоты... Лечение обойдется "
-                        "тебе в ${cure}."}},
-       {Computed<Examine>(), When(Clean, ShowNode(183)), When(HighAddict, ShowNode(184))},
+       {},
+       // A clean player, or an addict under a drug just taken, hears another node.
+       {Do(Examine), LineOf<Diagnosis>(), When(Clean, ShowNode(183)), When(HighAddict, ShowNode(184))},
        {Say("* Нет. У меня нет таких средств.", End()),
-        Offer(CanPayCure, "* Хорошо, вот деньги. Я готов.", Go(179))}},
+        ShownWhen(CanPayExam, CanPayCure, "* Хорошо, вот деньги. Я готов.", Go(179))}},
 
       {179,
        {{nullptr, "   (Несколько часов спустя) Ну вот и все, ты чист. Если что - заходи."}},
