@@ -117,6 +117,28 @@ TEST_F(Loading, OntoTheWastelandScreenAndTheGate) {
   EXPECT_EQ(S().SceneNo, 45);
 }
 
+// A loaded game never passed through creation, yet its sheet names the hero,
+// whether opened by key C or by the sheet button, and again after "Done".
+TEST_F(Loading, TheSheetOfALoadedGameShowsTheName) {
+  SaveAGame(9);
+  Restart();
+  PressAndRelease(F().LoadBtn);
+  ASSERT_EQ(Message(), "");
+  Form1& f = F();
+  App().MoveOver(f.GameBox);  // the keyboard focus follows the mouse onto the screen
+  Key(67);  // C
+  ASSERT_TRUE(f.CharFRM.Visible);
+  EXPECT_TRUE(f.NameLabel.Visible);
+  EXPECT_EQ(f.NameLabel.Caption, " Ким, \"Ёж\" ");
+  EXPECT_FALSE(f.YourName.Visible);
+  PressAndRelease(f.CharOk);
+  EXPECT_FALSE(f.CharFRM.Visible);
+  PressAndRelease(f.CharBtn);
+  ASSERT_TRUE(f.CharFRM.Visible);
+  EXPECT_TRUE(f.NameLabel.Visible);
+  EXPECT_EQ(f.NameLabel.Caption, " Ким, \"Ёж\" ");
+}
+
 TEST_F(Loading, RefusedAndDamagedSlotsLeaveTheMenuAndTheStateAsTheyWere) {
   std::vector<std::string> good = SlotLines(S());
   auto with = [&](int line, const std::string& text) {
