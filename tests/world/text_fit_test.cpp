@@ -1,9 +1,11 @@
-// The log on the game screen keeps its two newest entries, and at the game's
-// font metrics both fit the label whole: the newest line, the one that
-// matters, is never cut at the label's bottom edge.
+// At the game's font metrics the texts fit the labels their designs made for
+// them. Above all the log: it keeps its two newest entries, and both fit it
+// whole, so the newest line, the one that matters, is never cut at the
+// label's bottom edge.
 #include <algorithm>
 #include <set>
 
+#include "items/catalogue.h"
 #include "items/skills.h"
 #include "tests/world/world_fixture.h"
 
@@ -15,20 +17,22 @@ using namespace plat;
 constexpr int kScenes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16};
 constexpr int kUnits[] = {0, 1, 2, 3, 11};
 
-class LogFitTest : public WorldTest {
+// How far down from the label's top a text reaches when it is laid out as
+// the label lays it out, in a box with no bottom edge to cut it.
+int InkDepth(const Label& l, const std::string& text) {
+  const Rect r = l.PixelRect();
+  Surface s(r.w, r.h * 4, 0xFF000000u);
+  const Rect all{0, 0, s.Width(), s.Height()};
+  DrawText(s, text, all, TextStyle{l.Font, kWhite, l.Alignment}, !l.AutoSize, all);
+  for (int y = s.Height() - 1; y >= 0; --y)
+    for (int x = 0; x < s.Width(); ++x)
+      if ((s.Get(x, y) & 0xFFFFFFu) != 0) return y + 1;
+  return 0;
+}
+int InkDepth(const Label& l) { return InkDepth(l, l.Caption); }
+
+class TextFitTest : public WorldTest {
  protected:
-  // How far down from the label's top the caption reaches when it is laid
-  // out as the label lays it out, in a box with no bottom edge to cut it.
-  static int InkDepth(const Label& l) {
-    const Rect r = l.PixelRect();
-    Surface s(r.w, r.h * 4, 0xFF000000u);
-    const Rect all{0, 0, s.Width(), s.Height()};
-    DrawText(s, l.Caption, all, TextStyle{l.Font, kWhite, l.Alignment}, !l.AutoSize, all);
-    for (int y = s.Height() - 1; y >= 0; --y)
-      for (int x = 0; x < s.Width(); ++x)
-        if ((s.Get(x, y) & 0xFFFFFFu) != 0) return y + 1;
-    return 0;
-  }
   void ExpectWhole(const std::string& what) {
     const Label& log = F().MsgBoxLbl;
     const int depth = InkDepth(log);
@@ -55,7 +59,7 @@ class LogFitTest : public WorldTest {
 
 // The way a new player goes: the outpost, a look at Korgan, Klamath, and then
 // every screen with a look at everyone on it.
-TEST_F(LogFitTest, TheNewestLineStaysInsideTheLogOnTheWayThroughTheTowns) {
+TEST_F(TextFitTest, TheNewestLineStaysInsideTheLogOnTheWayThroughTheTowns) {
   StartOnMap();
   Advance(40 * 228);
   Enter();
@@ -79,7 +83,7 @@ TEST_F(LogFitTest, TheNewestLineStaysInsideTheLogOnTheWayThroughTheTowns) {
 
 // The longest lines the log is given, whatever logs them, one after the other
 // in either order.
-TEST_F(LogFitTest, TheLongestEntriesFitTogetherInEitherOrder) {
+TEST_F(TextFitTest, TheLongestEntriesFitTogetherInEitherOrder) {
   StartOnGameScreen();
   Form1& f = F();
   std::set<std::string> entries;
@@ -118,6 +122,23 @@ TEST_F(LogFitTest, TheLongestEntriesFitTogetherInEitherOrder) {
       ASSERT_EQ(Newest(), b);
       ExpectWhole(a + " / " + b);
     }
+}
+
+// Every item's texts in the inventory's description box, a weapon's with its
+// damage and rounds; and every trade name on the barter's one name line.
+TEST_F(TextFitTest, ItemTextsFitTheInventoryAndTheBarter) {
+  StartOnGameScreen();
+  const Label& description = F().ItemDescription;
+  const Label& name = F().BuySellItemName;
+  const int line = InkDepth(name, "Йру");  // one line, as deep as it gets
+  for (int code = 1; code <= kLastItemCode; ++code) {
+    SCOPED_TRACE(code);
+    for (const auto& text : {InventoryText(code, 30), HandText(code, 30)})
+      if (text) EXPECT_LE(InkDepth(description, *text), description.PixelRect().h) << *text;
+    const Item* item = FindItem(code);
+    ASSERT_NE(item, nullptr);
+    EXPECT_LE(InkDepth(name, item->tradeName), line) << item->tradeName;
+  }
 }
 
 }  // namespace
