@@ -291,6 +291,15 @@ class AssetFiles : public ::testing::Test {
   static fs::path File(const char* rel) { return *dir_ / rel; }
   static fs::path File(const Entry& e) { return *dir_ / e.path; }
   static Anim AnimOf(const char* name) { return LoadAnim(*dir_ / "Gfx" / name); }
+  // Every animation of a battle or town figure (all but the intro's two), by name.
+  static std::vector<std::pair<std::string, Anim>> FigureAnimations() {
+    std::vector<std::pair<std::string, Anim>> out;
+    for (const Entry& e : assetcat::Catalogue()) {
+      const std::string n = Name(e);
+      if (e.kind == Kind::Animation && n != "Hmis24" && n != "Hmis99") out.push_back({n, LoadAnim(File(e))});
+    }
+    return out;
+  }
 
   static fs::path* dir_;
   static bool own_;
@@ -407,12 +416,8 @@ TEST_F(AssetFiles, AnimationsHaveTheFramesTheGameTimes) {
 }
 
 TEST_F(AssetFiles, AttacksFlashDeathsEndDownStancesIdleBriefly) {
-  for (const Entry& e : assetcat::Catalogue()) {
-    if (e.kind != Kind::Animation) continue;
-    const std::string n = Name(e);
-    if (n == "Hmis24" || n == "Hmis99") continue;
+  for (const auto& [n, a] : FigureAnimations()) {
     SCOPED_TRACE(n);
-    const Anim a = LoadAnim(File(e));
     ASSERT_GE(a.frames.size(), 2u);
     if (EndsWith(n, "A1") || n == "MABoss") {
       const auto flashing = std::count_if(a.frames.begin(), a.frames.end(), HasFlash);
@@ -439,12 +444,8 @@ TEST_F(AssetFiles, AttacksFlashDeathsEndDownStancesIdleBriefly) {
 // its head, where a player would read it as its name, and once it has died
 // nothing floats above the body.
 TEST_F(AssetFiles, FiguresCarryNoTagsAndNothingFloatsOverABody) {
-  for (const Entry& e : assetcat::Catalogue()) {
-    if (e.kind != Kind::Animation) continue;
-    const std::string n = Name(e);
-    if (n == "Hmis24" || n == "Hmis99") continue;
+  for (const auto& [n, a] : FigureAnimations()) {
     SCOPED_TRACE(n);
-    const Anim a = LoadAnim(File(e));
     ASSERT_FALSE(a.frames.empty());
     for (size_t i = 0; i < a.frames.size(); ++i)
       EXPECT_GE(FigureBounds(a.frames[i]).top, 5) << "frame " << i << " has something over the figure's head";
