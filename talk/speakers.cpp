@@ -13,6 +13,13 @@ const NodeTable& GameNodes() {
       SpeakerTrappers(),
       SpeakerSavages(),
       SpeakerPaladin(),
+      SpeakerDean(),
+      SpeakerKarlOns(),
+      SpeakerCroupier(),
+      SpeakerBecky(),
+      SpeakerHayson(),
+      SpeakerLiein(),
+      SpeakerCaravaneer(),
   };
   return nodes;
 }

@@ -16,5 +16,12 @@ const std::vector<Node>& SpeakerGhoul();
 const std::vector<Node>& SpeakerTrappers();
 const std::vector<Node>& SpeakerSavages();
 const std::vector<Node>& SpeakerPaladin();
+const std::vector<Node>& SpeakerDean();
+const std::vector<Node>& SpeakerKarlOns();
+const std::vector<Node>& SpeakerCroupier();
+const std::vector<Node>& SpeakerBecky();
+const std::vector<Node>& SpeakerHayson();
+const std::vector<Node>& SpeakerLiein();
+const std::vector<Node>& SpeakerCaravaneer();
 
 }  // namespace korvessa::talk

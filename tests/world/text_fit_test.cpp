@@ -100,7 +100,7 @@ TEST_F(TextFitTest, TheLongestEntriesFitTogetherInEitherOrder) {
   }
   for (auto rows : {skills::ScienceRows(), skills::RepairRows(), skills::MedicineRows()})
     for (const skills::Row& row : rows)
-      for (const skills::Step& step : row.steps)
+      for (const auto& step : row.steps)
         if (step.text.rfind("* ", 0) == 0) entries.insert(std::string(step.text));
   ASSERT_GT(entries.size(), 100u);
 
@@ -133,8 +133,11 @@ TEST_F(TextFitTest, ItemTextsFitTheInventoryAndTheBarter) {
   const int line = InkDepth(name, "Йру");  // one line, as deep as it gets
   for (int code = 1; code <= kLastItemCode; ++code) {
     SCOPED_TRACE(code);
-    for (const auto& text : {InventoryText(code, 30), HandText(code, 30)})
-      if (text) EXPECT_LE(InkDepth(description, *text), description.PixelRect().h) << *text;
+    for (const auto& text : {InventoryText(code, 30), HandText(code, 30)}) {
+      if (text) {
+        EXPECT_LE(InkDepth(description, *text), description.PixelRect().h) << *text;
+      }
+    }
     const Item* item = FindItem(code);
     ASSERT_NE(item, nullptr);
     EXPECT_LE(InkDepth(name, item->tradeName), line) << item->tradeName;
