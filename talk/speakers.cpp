@@ -20,6 +20,18 @@ const NodeTable& GameNodes() {
       SpeakerHayson(),
       SpeakerLiein(),
       SpeakerCaravaneer(),
+      SpeakerAdrin(),
+      SpeakerFade(),
+      SpeakerSajag(),
+      SpeakerSullivan(),
+      SpeakerElsa(),
+      SpeakerSilius(),
+      SpeakerKorgan(),
+      SpeakerOutpostComputer(),
+      SpeakerGateSentries(),
+      SpeakerZane(),
+      SpeakerRobotTerminal(),
+      SpeakerJulius(),
   };
   return nodes;
 }
