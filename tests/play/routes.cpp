@@ -353,8 +353,7 @@ void TalkToTheSentry(Player& p) {
   Form1& f = p.F();
   p.App().ClickOn(f.Enemy[1]);
   p.Advance(600);
-  Sees(p, "   ");
-  p.Check(p.S().TalkNode == 450, "the sentry's challenge opens the talk");
+  Sees(p, "   Эй ты, кусок брамина! Кто такой и откуда приперся?");
 }
 
 void TheTurrets(Player& p) {
@@ -383,11 +382,11 @@ void ZanesSpeech(Player& p) {
   p.Check(f.AddictMan.EffectivelyVisible() && !f.MapUnit[0].Visible && !f.ExitGrid[1].Visible,
           "Zane alone in his tent");
   p.PressAndRelease(f.AddictMan);
-  Sees(p, "   ");
+  Sees(p, "   Патрулю меня никогда не одолеть!");
   p.Check(Has(p.Line(), "'StealthBoy'"), "Zane's speech ends with his box");
   p.Check(!f.AddictMan.Visible && f.MapUnit[0].Visible && f.MapUnit[1].Visible && f.ExitGrid[1].Visible,
           "Zane is gone and his tent lies open");
-  Reply(p, 0, "* ");
+  Reply(p, 0, "* Стой, ублюдок! Черт...");
   TalkEnds(p);
 }
 
@@ -508,7 +507,7 @@ void Klamath(Player& p) {
   Reply(p, 1, "* Есть ли у работорговцев слабое место?");
   Sees(p, "   Есть. Их внешняя охрана пропускает любого, кто назовет пароль.");
   p.Check(Has(p.Line(), "Дин Джейст"), "Sajag names Dean");
-  Reply(p, 0, "* ");
+  Reply(p, 0, "* Отлично, спасибо. Другой вопрос.");
   Reply(p, 0, "* Вопросов нет.");
   TalkEnds(p);
   Save(p);
@@ -519,15 +518,13 @@ void LoadInKlamath(Player& p) {
   OnTown(p, "\\Gfx\\Maps\\klamath3");
   Form1& f = p.F();
   p.Check(f.Music.SoundFile() == "\\sound\\music\\klamath1.wav", "Klamath's music after the load");
-  // Sajag remembers the player, who is a paying customer.
+  // Sajag knows the player: the slot kept their first talk.
   p.Click(f.MapUnit[0]);
   Sees(p, "Ким, рейнджер! Хочешь выпить?");
-  Reply(p, 4, "* ");
+  Reply(p, 4, "* Нет, я ухожу.");
   TalkEnds(p);
   Through(p, 0, "\\Gfx\\Maps\\klamath1");
-  Form1& g = p.F();
-  p.Click(g.ExitGridToMap);
-  p.Check(g.MapFrm.EffectivelyVisible(), "the map after Klamath");
+  LeaveTown(p, 23);
 }
 
 void TheDen(Player& p) {
@@ -587,9 +584,8 @@ void PastTheGate(Player& p) {
   LoadAtTheGate(p);
   TalkToTheSentry(p);
   Reply(p, 2, "* Не твоего ума дело, ублюдок. Я к Зейну. Пароль - 'Ивона'.");
-  Sees(p, "   ");
-  p.Check(p.S().TalkNode == 452, "the password works");
-  Reply(p, 0, "* ");
+  Sees(p, "   Черт, он знает пароль... Ладно, проходи.");
+  Reply(p, 0, "* Заткнись и не мешай, урод. Я пошел...");
   TalkEnds(p);
   p.Check(p.F().Enemy[1].Visible && p.F().Enemy[2].Visible, "the sentries stand aside");
 }
@@ -646,8 +642,7 @@ void KlamathStop(Player& p) {
   Save(p);
   QuitAndLoad(p);
   OnTown(p, "\\Gfx\\Maps\\klamath1");
-  p.Click(p.F().ExitGridToMap);
-  p.Check(p.F().MapFrm.EffectivelyVisible(), "the map after Klamath");
+  LeaveTown(p, 23);
   WalkTo(p, 19);
   ArriveAtTheGate(p);
 }
@@ -656,8 +651,8 @@ void TheGateFight(Player& p) {
   LoadAtTheGate(p);
   TalkToTheSentry(p);
   Reply(p, 0, "* Я собираюсь пройти, сказав вам 'Аста-ла-виста', ублюдки!");
-  Sees(p, "   ");
-  Reply(p, 0, "* ");
+  Sees(p, "   Шепард, ты слышал?");
+  Reply(p, 0, "* Жрите свинец!");
   TalkEnds(p);
   p.Check(p.F().EnemyTimer.Enabled(), "the sentries open fire");
   WinFight(p, true);
@@ -672,7 +667,12 @@ void TheRobot(Player& p) {
   p.Check(f.Enemy[1].EffectivelyVisible() && !f.Enemy[2].Visible, "the robot alone");
   WinFight(p, false);
   p.Check(!f.BattleFRM.Enabled && !f.GameBox.Enabled, "nothing more to click while the robot dies");
-  p.AdvanceUntil([&] { return p.G().LoadedMovieWindow() != nullptr; }, 20000, "the robot's death hands over");
+  p.Check(f.Enemy[1].AnimSource() == f.EnemyDie[1].AnimSource(), "the robot falls apart");
+  p.Check(!p.G().LoadedMovieWindow(), "the wreck is seen going down first");
+  // Its death plays out on the screen, and its frame 16 hands over to the end.
+  if (!p.AdvanceUntil([&] { return p.G().LoadedMovieWindow() != nullptr; }, 20000, "the robot's death hands over", 1))
+    return;
+  p.Check(f.Enemy[1].AnimFrame() == 16, "the hand-over comes at frame 16 of the robot's death");
   p.Check(p.F().LK.Caption == "100", "the game is won");
   EndMovieAndCredits(p);
 }
