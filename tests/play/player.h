@@ -36,6 +36,10 @@ class Player {
   // The state is for reading: the script changes it only through the chance
   // counters below.
   const GameState& S() { return F().gs; }
+  // The state of the first main menu of the play-through, to tell a fresh
+  // main menu later on.
+  void RememberFreshState() { fresh_ = S(); }
+  const GameState& FreshState() const { return fresh_; }
 
   // ---- the chance counters, where a roll must fall a certain way
   void SetRoll(int roll);
@@ -80,6 +84,7 @@ class Player {
   std::filesystem::path folder_;
   std::unique_ptr<plat::App> app_;
   std::unique_ptr<Game> game_;
+  GameState fresh_;
   std::string leg_;
   std::string failure_;
 };

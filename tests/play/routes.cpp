@@ -23,8 +23,6 @@ bool Has(const std::string& text, std::string_view part) { return text.find(part
 
 // ---------------------------------------------------------------- the program
 
-GameState StartState;  // what a fresh main window holds, to compare the one after the credits
-
 // The counters of chance move with the clock; a fresh state is the same game
 // whatever they stand on.
 GameState WithoutCounters(GameState s) {
@@ -55,7 +53,7 @@ void ToMainMenu(Player& p) {
 
 void SplashToMainMenu(Player& p) {
   ToMainMenu(p);
-  if (p.Ok()) StartState = p.S();
+  if (p.Ok()) p.RememberFreshState();
 }
 
 // The character's choices: the stat caption to raise, and presses on the
@@ -190,6 +188,15 @@ void EnterMarker(Player& p) {
   p.Check(f.GameBox.EffectivelyVisible() && !f.MapFrm.Visible, "the location replaces the map");
 }
 
+void OnTown(Player& p, const char* background);
+
+// A walk to a town's tile and in, onto its first screen.
+void Visit(Player& p, int tile, const char* background) {
+  WalkTo(p, tile);
+  EnterMarker(p);
+  OnTown(p, background);
+}
+
 void OnTown(Player& p, const char* background) {
   Form1& f = p.F();
   p.Check(f.TownFRM.EffectivelyVisible() && !f.BattleFRM.Visible, "the town screen is up");
@@ -215,6 +222,17 @@ void LeaveTown(Player& p, int tile) {
 void Through(Player& p, int exit, const char* background) {
   p.Click(p.F().ExitGrid[exit]);
   OnTown(p, background);
+}
+
+// The inventory screen opened and closed: its line tells the money.
+void MoneyShows(Player& p, int money) {
+  Form1& f = p.F();
+  p.PressAndRelease(f.InvBtn);
+  if (!p.Check(f.InvFRM.Visible, "the inventory opens")) return;
+  p.Check(Has(f.ItemDescription.Caption, "Деньги: " + std::to_string(money) + " монет."),
+          "the inventory tells the money (" + f.ItemDescription.Caption + ")");
+  p.PressAndRelease(f.InvExitBtn);
+  p.Check(!f.InvFRM.Visible, "the inventory closes");
 }
 
 // ---------------------------------------------------------------- the slot
@@ -259,6 +277,39 @@ void Reply(Player& p, int slot, std::string_view caption) {
 }
 
 void TalkEnds(Player& p) { p.Check(!p.F().TalkFRM.Visible, "the conversation is over"); }
+
+// One click in a conversation: the reply whose caption begins so, and the
+// start of the line it leads to ("" when it ends the talk).
+struct Step {
+  int slot;
+  std::string_view reply;
+  std::string_view next;
+};
+
+void Converse(Player& p, std::initializer_list<Step> steps) {
+  for (const Step& step : steps) {
+    Reply(p, step.slot, step.reply);
+    if (step.next.empty())
+      TalkEnds(p);
+    else
+      Sees(p, step.next);
+  }
+}
+
+// The outpost computer's way into the network, from its main menu to the
+// card index.
+void ToTheCardIndex(Player& p) {
+  Sees(p, "   Загрузка системы SheildOS... Загрузка завершена.");
+  Converse(p, {{2, "* Выйти в SkyNet", "   Выход в SkyNet."},
+               {2, "* Логин: SkyNet, Пароль: Ortulex", "   Проверка имени пользователя и пароля...\r\nВыход в сеть."},
+               {0, "* Ok.", "   Введите SkyNet-адрес."},
+               {0, "* sn://", "   Поиск адреса узла"}});
+}
+
+// From the network back through the main menu, and the computer off.
+void LogOff(Player& p) {
+  Converse(p, {{3, "* Отключиться.", "   Загрузка системы SheildOS..."}, {3, "* Выключить компьютер", ""}});
+}
 
 // A right press on a hot spot, the skill button and one of the skills.
 void UseSkill(Player& p, int unit, plat::Label& (*skill)(Form1&)) {
@@ -347,6 +398,8 @@ void LoadAtTheGate(Player& p) {
   OnBattleScreen(p, "\\Gfx\\Maps\\Arroyo1");
   Form1& f = p.F();
   p.Check(f.Enemy[1].EffectivelyVisible() && f.Enemy[2].EffectivelyVisible(), "the sentries after the load");
+  p.Check(!f.ExitGridToMap2.Visible, "the gate is shut again");
+  p.Check(f.Music.SoundFile() == "\\sound\\music\\Arroyo.wav", "Arroyo's music after the load");
 }
 
 void TalkToTheSentry(Player& p) {
@@ -386,8 +439,7 @@ void ZanesSpeech(Player& p) {
   p.Check(Has(p.Line(), "'StealthBoy'"), "Zane's speech ends with his box");
   p.Check(!f.AddictMan.Visible && f.MapUnit[0].Visible && f.MapUnit[1].Visible && f.ExitGrid[1].Visible,
           "Zane is gone and his tent lies open");
-  Reply(p, 0, "* Стой, ублюдок! Черт...");
-  TalkEnds(p);
+  Converse(p, {{0, "* Стой, ублюдок! Черт...", ""}});
 }
 
 // The end movie, the credits and a click: a fresh main menu.
@@ -411,47 +463,47 @@ void EndMovieAndCredits(Player& p) {
   if (!p.Check(p.MainWindowLoaded(), "a click on the credits opens the main window")) return;
   Form1& f = p.F();
   p.Check(p.App().FrontWindow() == &f.win && f.MainMenu.EffectivelyVisible(), "a fresh main menu");
-  p.Check(WithoutCounters(p.S()) == WithoutCounters(StartState), "the new main menu starts a new game afresh");
+  p.Check(WithoutCounters(p.S()) == WithoutCounters(p.FreshState()), "the new main menu starts a new game afresh");
 }
 
-// ================================================================ through the conversations
-
-const Character kTalker{"Ким", 11, {{0, 1}, {2, 1}, {5, 1}, {6, 3}}, {{3, 4}, {4, 5}}, "50"};
-
-void TalkerCreated(Player& p) {
-  CreateCharacter(p, kTalker);
+// A new character, and the intro up to the map.
+void NewGame(Player& p, const Character& c) {
+  CreateCharacter(p, c);
   PlayIntro(p);
 }
 
-void ReportToKorgan(Player& p) {
+// The end of the first walk, and into the outpost.
+void ArriveAtTheOutpost(Player& p) {
   FirstWalk(p);
   EnterMarker(p);
   OnTown(p, "\\Gfx\\Maps\\rb");
   // The first entry of a game follows the log's start text on its line.
   p.Check(p.LastLog() == "* Игра загружена...* Ты находишься на северо-западном аванпосте рейнджеров.",
           "the outpost's line");
+  p.Check(p.F().Music.SoundFile() == "\\Sound\\Music\\16follow.wav", "the outpost's music");
+}
+
+// ================================================================ through the conversations
+
+const Character kTalker{"Ким", 11, {{0, 1}, {2, 1}, {5, 1}, {6, 3}}, {{3, 4}, {4, 5}}, "50"};
+
+void ReportToKorgan(Player& p) {
+  ArriveAtTheOutpost(p);
   Form1& f = p.F();
-  p.Check(f.Music.SoundFile() == "\\Sound\\Music\\16follow.wav", "the outpost's music");
   p.PressAndRelease(f.AddictMan);
   Sees(p, "   Человек за столом поднимает голову");
-  const std::pair<const char*, const char*> report[] = {
-      {"* Остальные погибли в пути, сэр.", "   Погибли? Как это случилось?"},
-      {"* Так точно, сэр.", "   Докладывай, рядовой."},
-      {"* На привале на отряд напал коготь смерти.", "   Плохие новости."},
-      {"* [Далее]", "   Первая проблема: работорговцы захватили деревню Арройо"},
-      {"* Но ведь можно связаться с базой Республики", "   Молчать, когда старший по званию говорит!"},
-      {"* [Далее]", "   Да и поздно уже ждать помощи."},
-      {"* Арройо, сэр.", "   Молчать! Я знаю, что Арройо."},
-      {"* Арройо, сэр.", "   (Повышая голос)"},
-      {"* Сэр, есть, сэр!", "   (Успокаиваясь)"},
-  };
-  for (auto [reply, next] : report) {
-    Reply(p, 0, reply);
-    Sees(p, next);
-  }
+  Converse(p, {{0, "* Остальные погибли в пути, сэр.", "   Погибли? Как это случилось?"},
+               {0, "* Так точно, сэр.", "   Докладывай, рядовой."},
+               {0, "* На привале на отряд напал коготь смерти.", "   Плохие новости."},
+               {0, "* [Далее]", "   Первая проблема: работорговцы захватили деревню Арройо"},
+               {0, "* Но ведь можно связаться с базой Республики", "   Молчать, когда старший по званию говорит!"},
+               {0, "* [Далее]", "   Да и поздно уже ждать помощи."},
+               {0, "* Арройо, сэр.", "   Молчать! Я знаю, что Арройо."},
+               {0, "* Арройо, сэр.", "   (Повышая голос)"},
+               {0, "* Сэр, есть, сэр!", "   (Успокаиваясь)"}});
+  p.Check(Has(p.Line(), "узнать о работорговцах все"), "Korgan's order");
   p.Check(p.LastLog() == "* Репутация у рейнджеров повысилась на 2. (Репутация = 2).", "the patrol likes the report");
-  Reply(p, 0, "* Сэр, есть, сэр!");
-  TalkEnds(p);
+  Converse(p, {{0, "* Сэр, есть, сэр!", ""}});
 }
 
 void RepairTheComputer(Player& p) {
@@ -466,26 +518,15 @@ void RepairTheComputer(Player& p) {
   UseSkill(p, 2, Repair);
   p.Check(p.LastLog() == "* Есть. Тебе удалось починить компьютер аванпоста.", "the repair");
   p.Click(f.MapUnit[2]);
-  Sees(p, "   Загрузка системы SheildOS... Загрузка завершена.");
-  Reply(p, 2, "* Выйти в SkyNet");
-  Sees(p, "   Выход в SkyNet.");
-  Reply(p, 2, "* Логин: SkyNet, Пароль: Ortulex");
-  Sees(p, "   Проверка имени пользователя и пароля...\r\nВыход в сеть.");
-  Reply(p, 0, "* Ok.");
-  Reply(p, 0, "* sn://");
-  Sees(p, "   Поиск адреса узла");
+  ToTheCardIndex(p);
   p.Check(f.Phrase[1].Caption.empty(), "nothing to search for yet");
-  Reply(p, 0, "* Назад.");
-  Reply(p, 3, "* Отключиться.");
-  Reply(p, 3, "* Выключить компьютер");
-  TalkEnds(p);
+  Converse(p, {{0, "* Назад.", "   Введите SkyNet-адрес."}});
+  LogOff(p);
   LeaveTown(p, 39);
 }
 
 void Klamath(Player& p) {
-  WalkTo(p, 23);
-  EnterMarker(p);
-  OnTown(p, "\\Gfx\\Maps\\klamath1");
+  Visit(p, 23, "\\Gfx\\Maps\\klamath1");
   p.Check(p.LastLog() == "* Ты добрался до маленького фермерского городка под названием Кламат.", "Klamath's line");
   // The fire installation teaches the science the robot's terminal will need.
   UseSkill(p, 2, Science);
@@ -498,18 +539,13 @@ void Klamath(Player& p) {
   Form1& f = p.F();
   p.Click(f.MapUnit[0]);
   Sees(p, "   Добро пожаловать в 'Золотой Гекко'");
-  Reply(p, 0, "* Меня зовут Ким. Я - Рейнджер Новой Калифорнии.");
-  Sees(p, "Ким, рейнджер! Хочешь выпить?");
-  Reply(p, 0, "* Не сейчас.");
-  Sees(p, "   Я бывший работорговец.");
-  Reply(p, 1, "* Вот, держи.");
-  Sees(p, "   О чем хотел спросить, Ким?...");
-  Reply(p, 1, "* Есть ли у работорговцев слабое место?");
-  Sees(p, "   Есть. Их внешняя охрана пропускает любого, кто назовет пароль.");
+  Converse(p, {{0, "* Меня зовут Ким. Я - Рейнджер Новой Калифорнии.", "Ким, рейнджер! Хочешь выпить?"},
+               {0, "* Не сейчас.", "   Я бывший работорговец."},
+               {1, "* Вот, держи.", "   О чем хотел спросить, Ким?..."},
+               {1, "* Есть ли у работорговцев слабое место?", "   Есть. Их внешняя охрана пропускает любого"}});
   p.Check(Has(p.Line(), "Дин Джейст"), "Sajag names Dean");
-  Reply(p, 0, "* Отлично, спасибо. Другой вопрос.");
-  Reply(p, 0, "* Вопросов нет.");
-  TalkEnds(p);
+  Converse(p, {{0, "* Отлично, спасибо. Другой вопрос.", "   Я бывший работорговец."}, {0, "* Вопросов нет.", ""}});
+  MoneyShows(p, 250);  // the answer cost 50
   Save(p);
 }
 
@@ -521,57 +557,41 @@ void LoadInKlamath(Player& p) {
   // Sajag knows the player: the slot kept their first talk.
   p.Click(f.MapUnit[0]);
   Sees(p, "Ким, рейнджер! Хочешь выпить?");
-  Reply(p, 4, "* Нет, я ухожу.");
-  TalkEnds(p);
+  Converse(p, {{4, "* Нет, я ухожу.", ""}});
   Through(p, 0, "\\Gfx\\Maps\\klamath1");
   LeaveTown(p, 23);
 }
 
 void TheDen(Player& p) {
-  WalkTo(p, 52);
-  EnterMarker(p);
-  OnTown(p, "\\Gfx\\Maps\\den1");
+  Visit(p, 52, "\\Gfx\\Maps\\den1");
   p.Check(p.LastLog() == "* Наконец-то ты добрался до города. Это Ден. Столица наркоманов...", "the Den's line");
   Through(p, 1, "\\Gfx\\Maps\\den3");
   p.Check(p.LastLog() == "* Ты входишь в казино. Здесь всегда людно шумно. Закажем выпивки?", "the casino's line");
   Form1& f = p.F();
   p.Click(f.MapUnit[3]);
   Sees(p, "   Проваливай и не мешай мне играть.");
-  Reply(p, 1, "* Успокойся, Дин. Я пришел за паролем.");
-  Sees(p, "   Значит, по-хорошему ты не понимаешь.");
-  Reply(p, 0, "* Пароль работорговцев.");
-  Sees(p, "   Ха!");
-  Reply(p, 0, "* Проверим?");
-  Reply(p, 0, "* Я не слабак.");
-  Sees(p, "   Особый отряд?");
-  Reply(p, 0, "* Об этом ты мне тоже расскажешь.");
-  Sees(p, "   Ладно, ладно! Убери пушку");
+  Converse(p, {{1, "* Успокойся, Дин. Я пришел за паролем.", "   Значит, по-хорошему ты не понимаешь."},
+               {0, "* Пароль работорговцев.", "   Ха! Да ты хоть на курок нажать сумеешь?"},
+               {0, "* Проверим?", "   Ну давай, давай, слабак."},
+               {0, "* Я не слабак.", "   Особый отряд?"},
+               {0, "* Об этом ты мне тоже расскажешь.", "   Ладно, ладно! Убери пушку"}});
   p.Check(Has(p.Line(), "имя жены их главаря"), "Dean tells how the password is made");
-  Reply(p, 1, "* Больше мне ничего не нужно.");
-  TalkEnds(p);
+  Converse(p, {{1, "* Больше мне ничего не нужно.", ""}});
   Through(p, 0, "\\Gfx\\Maps\\den1");
   LeaveTown(p, 52);
 }
 
 void ThePassword(Player& p) {
-  WalkTo(p, 39);
-  EnterMarker(p);
-  OnTown(p, "\\Gfx\\Maps\\rb");
+  Visit(p, 39, "\\Gfx\\Maps\\rb");
   Form1& f = p.F();
   p.Click(f.MapUnit[2]);
-  Sees(p, "   Загрузка системы SheildOS...");
-  Reply(p, 2, "* Выйти в SkyNet");
-  Reply(p, 2, "* Логин: SkyNet");
-  Reply(p, 0, "* Ok.");
-  Reply(p, 0, "* sn://");
-  Reply(p, 1, "* Найти через поиск 'Зейн Дрокер'.");
-  Sees(p, "   Поиск информации...\r\n'Зейн Дрокер' найдено.");
+  ToTheCardIndex(p);
+  Converse(p, {{1, "* Найти через поиск 'Зейн Дрокер'.", "   Поиск информации...\r\n'Зейн Дрокер' найдено."}});
   p.Check(Has(p.Line(), "Ивона"), "the wife's name is found");
-  Reply(p, 0, "* Все ясно...");
-  Sees(p, "   Введите SkyNet-адрес.");
-  Reply(p, 3, "* Отключиться.");
-  Reply(p, 3, "* Выключить компьютер");
-  TalkEnds(p);
+  Converse(p, {{0, "* Все ясно...", "   Введите SkyNet-адрес."}, {0, "* sn://", "   Поиск адреса узла"}});
+  p.Check(f.Phrase[1].Caption.empty(), "the name is searched for once");
+  Converse(p, {{0, "* Назад.", "   Введите SkyNet-адрес."}});
+  LogOff(p);
   LeaveTown(p, 39);
 }
 
@@ -583,10 +603,9 @@ void TheGate(Player& p) {
 void PastTheGate(Player& p) {
   LoadAtTheGate(p);
   TalkToTheSentry(p);
-  Reply(p, 2, "* Не твоего ума дело, ублюдок. Я к Зейну. Пароль - 'Ивона'.");
-  Sees(p, "   Черт, он знает пароль... Ладно, проходи.");
-  Reply(p, 0, "* Заткнись и не мешай, урод. Я пошел...");
-  TalkEnds(p);
+  Converse(p, {{2, "* Не твоего ума дело, ублюдок. Я к Зейну. Пароль - 'Ивона'.",
+                "   Черт, он знает пароль... Ладно, проходи."},
+               {0, "* Заткнись и не мешай, урод. Я пошел...", ""}});
   p.Check(p.F().Enemy[1].Visible && p.F().Enemy[2].Visible, "the sentries stand aside");
 }
 
@@ -599,10 +618,8 @@ void Shutdown(Player& p) {
   p.Click(f.MapUnit[0]);
   p.Check(p.LogShows("* Пароль взломан."), "the password cracked");
   Sees(p, "   Введен пароль 'Gimlet'. ");
-  Reply(p, 1, "* 816-9-WE-702953-318");
-  Sees(p, "   Код самоуничтожения бота No A58G4I2 недоступен...");
-  Reply(p, 3, "* RUW-865-1093-7402-81");
-  Sees(p, "   Перекодировка действий...");
+  Converse(p, {{1, "* 816-9-WE-702953-318", "   Код самоуничтожения бота No A58G4I2 недоступен..."},
+               {3, "* RUW-865-1093-7402-81", "   Перекодировка действий..."}});
   p.Check(Has(p.Line(), "Выключение всех систем бота No A58G4I2 успешно завершено."), "the robot shut down");
   Reply(p, 0, "* Уф...(Отойти от терминала)");
   p.Check(p.F().LK.Caption == "100" && !p.F().Music.Playing(), "the game is won");
@@ -613,15 +630,8 @@ void Shutdown(Player& p) {
 
 const Character kFighter{"Рада", 7, {{2, 1}}, {{0, 4}}, "70"};
 
-void FighterCreated(Player& p) {
-  CreateCharacter(p, kFighter);
-  PlayIntro(p);
-}
-
 void SuppliesAtTheOutpost(Player& p) {
-  FirstWalk(p);
-  EnterMarker(p);
-  OnTown(p, "\\Gfx\\Maps\\rb");
+  ArriveAtTheOutpost(p);
   Form1& f = p.F();
   // The service shelf: a stimpak and ammunition for the road.
   p.Click(f.MapUnit[3]);
@@ -636,9 +646,7 @@ void SuppliesAtTheOutpost(Player& p) {
 }
 
 void KlamathStop(Player& p) {
-  WalkTo(p, 23);
-  EnterMarker(p);
-  OnTown(p, "\\Gfx\\Maps\\klamath1");
+  Visit(p, 23, "\\Gfx\\Maps\\klamath1");
   Save(p);
   QuitAndLoad(p);
   OnTown(p, "\\Gfx\\Maps\\klamath1");
@@ -650,10 +658,8 @@ void KlamathStop(Player& p) {
 void TheGateFight(Player& p) {
   LoadAtTheGate(p);
   TalkToTheSentry(p);
-  Reply(p, 0, "* Я собираюсь пройти, сказав вам 'Аста-ла-виста', ублюдки!");
-  Sees(p, "   Шепард, ты слышал?");
-  Reply(p, 0, "* Жрите свинец!");
-  TalkEnds(p);
+  Converse(p, {{0, "* Я собираюсь пройти, сказав вам 'Аста-ла-виста', ублюдки!", "   Шепард, ты слышал?"},
+               {0, "* Жрите свинец!", ""}});
   p.Check(p.F().EnemyTimer.Enabled(), "the sentries open fire");
   WinFight(p, true);
   Heal(p);
@@ -682,7 +688,7 @@ void TheRobot(Player& p) {
 const std::vector<Leg>& ThroughTheConversations() {
   static const std::vector<Leg> route = {
       {"the splash and the main menu", SplashToMainMenu},
-      {"a talker made and the intro", TalkerCreated},
+      {"a talker made and the intro", [](Player& p) { NewGame(p, kTalker); }},
       {"Korgan at the outpost", ReportToKorgan},
       {"the outpost computer repaired", RepairTheComputer},
       {"Sajag in Klamath, and a save", Klamath},
@@ -700,7 +706,7 @@ const std::vector<Leg>& ThroughTheConversations() {
 const std::vector<Leg>& ThroughTheFinalFight() {
   static const std::vector<Leg> route = {
       {"the splash and the main menu", SplashToMainMenu},
-      {"a fighter made and the intro", FighterCreated},
+      {"a fighter made and the intro", [](Player& p) { NewGame(p, kFighter); }},
       {"supplies at the outpost", SuppliesAtTheOutpost},
       {"a save in Klamath, and the gate", KlamathStop},
       {"the load at the gate and the sentries", TheGateFight},
