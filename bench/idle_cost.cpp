@@ -1,0 +1,179 @@
+// What the game costs while the player looks at a screen and does nothing:
+// the real SDL2 backend walks the main menu, the world map with the marker
+// standing on the outpost, and the outpost's town screen, with input made as a
+// player makes it, and prints the process's CPU share and memory on each.
+//
+//   idle_cost [--seconds N] [--settle N] [--folder PATH]
+//
+// Under Xvfb: xvfb-run -a build/bench/idle_cost --seconds 20
+#include <sys/resource.h>
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/form1.h"
+#include "core/game.h"
+#include "platform/app.h"
+#include "platform/files.h"
+
+namespace {
+
+double CpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// VmRSS (now) or VmHWM (the peak) from /proc/self/status, in MB.
+double MemoryMb(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  size_t n = std::strlen(field);
+  while (std::getline(in, line))
+    if (line.compare(0, n, field) == 0) return std::atof(line.c_str() + n + 1) / 1024.0;
+  return 0;
+}
+
+// Steps run one after another, each after its own delay, from one timer of a
+// hidden window of the tool's own, so the tool itself wakes the loop only once
+// per step.
+struct Route {
+  struct Step {
+    long long afterMs;
+    std::function<bool()> run;  // false: try again after the same delay
+  };
+  std::vector<Step> steps;
+  size_t next = 0;
+  plat::Timer* timer = nullptr;
+
+  void Add(long long afterMs, std::function<bool()> run) { steps.push_back({afterMs, std::move(run)}); }
+  void Arm() {
+    if (next >= steps.size()) {
+      timer->Stop();
+      return;
+    }
+    timer->SetInterval(static_cast<int>(steps[next].afterMs));
+    timer->Start();
+  }
+  void Tick() {
+    timer->Stop();
+    if (next < steps.size() && steps[next].run()) ++next;
+    Arm();
+  }
+};
+
+struct Sample {
+  std::string screen;
+  double cpu0 = 0, wall0 = 0;
+};
+
+double WallSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double seconds = 15, settle = 2;
+  std::string folder = KORVESSA_GAME_DIR;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (!std::strcmp(argv[i], "--seconds")) seconds = std::atof(argv[i + 1]);
+    else if (!std::strcmp(argv[i], "--settle")) settle = std::atof(argv[i + 1]);
+    else if (!std::strcmp(argv[i], "--folder")) folder = argv[i + 1];
+  }
+  plat::SetProgramFolder(folder);
+  auto app = plat::App::CreateSdl();
+  if (!app) return 1;
+  int failures = 0;
+  {
+    korvessa::Game game(*app);
+    plat::Window tool(*app, "IdleCost");
+    Route route;
+    route.timer = &tool.AddTimer("Route", 1000, false);
+    route.timer->Tick = [&] { route.Tick(); };
+    Sample sample;
+    const long long measureMs = static_cast<long long>(seconds * 1000);
+    const long long settleMs = static_cast<long long>(settle * 1000);
+    auto F = [&]() -> korvessa::Form1& { return game.MainWindow(); };
+
+    auto measure = [&](const char* screen, std::function<bool()> onScreen) {
+      route.Add(settleMs, [&, screen, onScreen] {
+        if (!onScreen()) {
+          std::printf("%-8s not reached\n", screen);
+          ++failures;
+          app->End();
+          return true;
+        }
+        sample = {screen, CpuSeconds(), WallSeconds()};
+        return true;
+      });
+      route.Add(measureMs, [&] {
+        double share = (CpuSeconds() - sample.cpu0) / (WallSeconds() - sample.wall0) * 100;
+        std::printf("%-8s cpu %5.2f %% of one core   rss %5.1f MB   peak %5.1f MB\n",
+                    sample.screen.c_str(), share, MemoryMb("VmRSS:"), MemoryMb("VmHWM:"));
+        std::fflush(stdout);
+        return true;
+      });
+    };
+
+    // The splash fades in and shows the main menu.
+    measure("menu", [&] { return game.LoadedMainWindow() && F().MainMenu.EffectivelyVisible(); });
+    // A new character, as a player makes one: a name, a stat, three skill points.
+    route.Add(100, [&] {
+      korvessa::Form1& f = F();
+      app->MoveOver(f.B1);
+      app->PressOn(f.B1);
+      app->ReleaseOn(f.B1);
+      app->ClickOn(f.YourName);
+      for (int i = 0; i < 3; ++i) app->InjectKey(plat::kKeyBack);
+      app->Type("Ким");
+      app->ClickOn(f.SkillLbl[8]);
+      for (int i = 0; i < 3; ++i) app->ClickOn(f.SkillLbl[0]);
+      app->MoveOver(f.CharOk);
+      app->PressOn(f.CharOk);
+      app->ReleaseOn(f.CharOk);
+      return true;
+    });
+    // The intro is a film of its own; the route takes up where it hands over
+    // to the map, with the marker's first walk to the outpost.
+    route.Add(500, [&] {
+      game.UnloadMovieWindow();
+      korvessa::Form1& f = F();
+      game.ShowMainWindow();
+      for (auto& [i, tile] : f.Tile.Cells()) tile->Enabled = false;
+      f.MapFrm.Visible = true;
+      f.MapFrmBox.Visible = true;
+      f.MapTimer.Start();
+      return true;
+    });
+    // The walk ends with the marker standing, ready to be pressed.
+    route.Add(1000, [&] { return F().LocPicture.Enabled && !F().MapTimer.Enabled(); });
+    measure("map", [&] { return F().LocPicture.EffectivelyVisible(); });
+    route.Add(100, [&] {
+      korvessa::Form1& f = F();
+      app->MoveOver(f.LocPicture);
+      app->PressOn(f.LocPicture);
+      app->ReleaseOn(f.LocPicture);
+      return true;
+    });
+    measure("town", [&] { return F().TownFRM.EffectivelyVisible() && F().gs.SceneNo == 9; });
+    route.Add(10, [&] {
+      app->End();
+      return true;
+    });
+
+    game.Start();
+    route.Arm();
+    app->Run();
+  }
+  std::printf("peak rss %.1f MB\n", MemoryMb("VmHWM:"));
+  return failures ? 1 : 0;
+}
