@@ -124,7 +124,7 @@ class ScriptedClock : public Backend {
     now += std::max(1LL, timeout);
     if (now >= endAt) out.push_back(RawEvent{});  // Quit
   }
-  void Present(const Surface&, const std::string&) override {}
+  void Present(const Surface&, const std::vector<Rect>&) override {}
   void WindowShown(bool) override {}
   AudioSink& Audio() override { return quiet; }
 };
