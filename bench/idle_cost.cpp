@@ -21,6 +21,7 @@
 #include "core/game.h"
 #include "platform/app.h"
 #include "platform/files.h"
+#include "bench/route.h"
 
 namespace {
 
@@ -126,42 +127,18 @@ int main(int argc, char** argv) {
 
     // The splash fades in and shows the main menu.
     measure("menu", [&] { return game.LoadedMainWindow() && F().MainMenu.EffectivelyVisible(); });
-    // A new character, as a player makes one: a name, a stat, three skill points.
     route.Add(100, [&] {
-      korvessa::Form1& f = F();
-      app->MoveOver(f.B1);
-      app->PressOn(f.B1);
-      app->ReleaseOn(f.B1);
-      app->ClickOn(f.YourName);
-      for (int i = 0; i < 3; ++i) app->InjectKey(plat::kKeyBack);
-      app->Type("Ким");
-      app->ClickOn(f.SkillLbl[8]);
-      for (int i = 0; i < 3; ++i) app->ClickOn(f.SkillLbl[0]);
-      app->MoveOver(f.CharOk);
-      app->PressOn(f.CharOk);
-      app->ReleaseOn(f.CharOk);
+      korvessa::bench::MakeCharacter(*app, F());
       return true;
     });
-    // The intro is a film of its own; the route takes up where it hands over
-    // to the map, with the marker's first walk to the outpost.
     route.Add(500, [&] {
-      game.UnloadMovieWindow();
-      korvessa::Form1& f = F();
-      game.ShowMainWindow();
-      for (auto& [i, tile] : f.Tile.Cells()) tile->Enabled = false;
-      f.MapFrm.Visible = true;
-      f.MapFrmBox.Visible = true;
-      f.MapTimer.Start();
+      korvessa::bench::StartFirstWalk(game);
       return true;
     });
-    // The walk ends with the marker standing, ready to be pressed.
-    route.Add(1000, [&] { return F().LocPicture.Enabled && !F().MapTimer.Enabled(); });
+    route.Add(1000, [&] { return korvessa::bench::MarkerStanding(F()); });
     measure("map", [&] { return F().LocPicture.EffectivelyVisible(); });
     route.Add(100, [&] {
-      korvessa::Form1& f = F();
-      app->MoveOver(f.LocPicture);
-      app->PressOn(f.LocPicture);
-      app->ReleaseOn(f.LocPicture);
+      korvessa::bench::PressMarker(*app, F());
       return true;
     });
     measure("town", [&] { return F().TownFRM.EffectivelyVisible() && F().gs.SceneNo == 9; });
