@@ -3,7 +3,10 @@
 // standing on the outpost, and the outpost's town screen, with input made as a
 // player makes it, and prints the process's CPU share and memory on each.
 //
-//   idle_cost [--seconds N] [--settle N] [--folder PATH]
+//   idle_cost [--seconds N] [--settle N] [--folder PATH] [--quick]
+//
+// --quick skips the marker's walk to the outpost (about 9 s) by standing it
+// where the walk ends.
 //
 // Under Xvfb: xvfb-run -a build/bench/idle_cost --seconds 20
 #include <sys/resource.h>
@@ -14,6 +17,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,7 +89,10 @@ double WallSeconds() {
 int main(int argc, char** argv) {
   double seconds = 15, settle = 2;
   std::string folder = KORVESSA_GAME_DIR;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  bool quick = false;
+  for (int i = 1; i < argc; ++i)
+    if (!std::strcmp(argv[i], "--quick")) quick = true;
+  for (int i = 1; i + 1 < argc; ++i) {
     if (!std::strcmp(argv[i], "--seconds")) seconds = std::atof(argv[i + 1]);
     else if (!std::strcmp(argv[i], "--settle")) settle = std::atof(argv[i + 1]);
     else if (!std::strcmp(argv[i], "--folder")) folder = argv[i + 1];
@@ -106,8 +113,11 @@ int main(int argc, char** argv) {
     auto F = [&]() -> korvessa::Form1& { return game.MainWindow(); };
 
     auto measure = [&](const char* screen, std::function<bool()> onScreen) {
-      route.Add(settleMs, [&, screen, onScreen] {
+      // The screen may take a while to come up (the splash fades in first).
+      auto tries = std::make_shared<int>(0);
+      route.Add(settleMs, [&, screen, onScreen, tries] {
         if (!onScreen()) {
+          if (++*tries < 20) return false;
           std::printf("%-8s not reached\n", screen);
           ++failures;
           app->End();
@@ -135,6 +145,19 @@ int main(int argc, char** argv) {
       korvessa::bench::StartFirstWalk(game);
       return true;
     });
+    if (quick) {
+      // A short run does not wait out the walk: the marker is put where it ends.
+      route.Add(200, [&] {
+        korvessa::Form1& f = F();
+        f.MapTimer.Stop();
+        for (auto& [i, tile] : f.Tile.Cells()) tile->Enabled = true;
+        f.LocPicture.Move(2520, 3120);
+        f.LocPicture.Enabled = true;
+        f.LocPicture.SetPicture(f.LocIco[3].Picture());
+        f.gs.TargetTile = 39;
+        return true;
+      });
+    }
     route.Add(1000, [&] { return korvessa::bench::MarkerStanding(F()); });
     measure("map", [&] { return F().LocPicture.EffectivelyVisible(); });
     route.Add(100, [&] {

@@ -1,5 +1,5 @@
 // The busiest screens of the game, reached as a player reaches them on the
-// headless backend: how long one whole frame takes to compose, how long the
+// headless backend: how long one whole frame takes to compose and paint, how long the
 // loop takes per animation step (compose, compare, paint what changed), and
 // how long a whole frame takes to present through the real SDL2 backend.
 #include <benchmark/benchmark.h>
@@ -9,6 +9,7 @@
 
 #include "bench/route.h"
 #include "platform/files.h"
+#include "platform/scene.h"
 
 using namespace plat;
 using korvessa::Form1;
@@ -93,8 +94,13 @@ void BM_ComposeWholeFrame(benchmark::State& state) {
   Session s;
   Reach(s, static_cast<int>(state.range(0)));
   SetName(state);
+  // Into one kept frame, as the loop draws a window that was uncovered.
+  const Window& win = s.F().win;
+  Surface frame(win.PixelWidth(), win.PixelHeight());
+  Scene scene;
   for (auto _ : state) {
-    Surface frame = s.app().Render(s.F().win);
+    Compose(win, scene);
+    Paint(scene, frame, {0, 0, frame.Width(), frame.Height()});
     benchmark::DoNotOptimize(frame.Pixels().data());
   }
 }

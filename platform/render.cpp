@@ -4,6 +4,7 @@
 // then painted.
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "platform/scene.h"
 
@@ -35,6 +36,45 @@ void DrawStretched(Surface& dst, const Surface& src, const Rect& r, const Rect& 
       if ((s >> 24) == 255) dst.Set(x, y, s);
     }
   }
+}
+
+// Whether no pixel of a picture is transparent, worked out once per picture.
+bool Opaque(const Surface& s, const std::shared_ptr<const void>& owner) {
+  struct Known {
+    std::weak_ptr<const void> owner;
+    bool opaque;
+  };
+  static std::unordered_map<const Surface*, Known> known;
+  auto it = known.find(&s);
+  if (it != known.end() && !it->second.owner.expired() && !it->second.owner.owner_before(owner) &&
+      !owner.owner_before(it->second.owner))
+    return it->second.opaque;
+  bool opaque = std::all_of(s.Pixels().begin(), s.Pixels().end(),
+                            [](std::uint32_t p) { return (p >> 24) == 255; });
+  if (known.size() > 4096) known.clear();
+  known[&s] = {owner, opaque};
+  return opaque;
+}
+
+// A caption's glyph runs, placed from its box's corner: laying text out
+// (shaping, measuring, wrapping) costs far more than drawing it, and captions
+// change seldom.
+const std::vector<TintedRun>& LayoutOf(const DrawStep& s) {
+  static std::unordered_map<std::string, std::vector<TintedRun>> known;
+  const Font& f = s.style.font;
+  std::string key = f.name + '|' + std::to_string(f.points) + (f.bold ? "b|" : "r|") +
+                    std::to_string(s.style.color) + '|' +
+                    std::to_string(static_cast<int>(s.style.align)) + (s.wrap ? "w|" : "n|") +
+                    std::to_string(s.box.w) + 'x' + std::to_string(s.box.h) + '|' + s.text;
+  auto it = known.find(key);
+  if (it != known.end()) return it->second;
+  if (known.size() > 2000) known.clear();
+  std::vector<TintedRun> runs;
+  Surface recorder;
+  recorder.RecordTintedInto(&runs);
+  const Rect box{0, 0, s.box.w, s.box.h};
+  DrawText(recorder, s.text, box, s.style, s.wrap, box);
+  return known.emplace(std::move(key), std::move(runs)).first->second;
 }
 
 class Composer {
@@ -138,6 +178,7 @@ class Composer {
   void Blit(const Surface& src, std::shared_ptr<const void> keep, int x, int y, const Rect& clip) {
     DrawStep& s = Add(DrawStep::Blit, {x, y, src.Width(), src.Height()}, clip);
     s.src = &src;
+    s.opaque = Opaque(src, keep);
     s.keep = std::move(keep);
   }
   void Placeholder(const Rect& r, const std::string& name, const Rect& clip) {
@@ -186,10 +227,10 @@ bool DrawStep::operator==(const DrawStep& o) const {
 }
 
 Rect DrawStep::Extent(int frameW, int frameH) const {
+  // Text is drawn inside its box as everything else is; a line reaches past
+  // its end points by its width.
   Rect reach = box;
-  if (kind == Text) {
-    reach = clip;  // wrapped or aligned text may run past its box, never past the clip
-  } else if (kind == Line) {
+  if (kind == Line) {
     int half = std::max(1, width);
     reach = {std::min(x1, x2) - half, std::min(y1, y2) - half, std::abs(x2 - x1) + 2 * half + 1,
              std::abs(y2 - y1) + 2 * half + 1};
@@ -202,17 +243,49 @@ void Compose(const Window& w, Scene& out) {
   Composer(out).Control(w.Client(), {0, 0, w.PixelWidth(), w.PixelHeight()});
 }
 
+namespace {
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+}  // namespace
+
 void Paint(const Scene& scene, Surface& dst, const Rect& limit) {
-  for (const DrawStep& s : scene) {
+  // Panels lie over panels: a step wholly under a later opaque fill or picture
+  // would be painted over anyway, so it is left out. Only large ones are worth asking.
+  constexpr int kLargeFill = 64 * 64;
+  std::vector<std::pair<size_t, Rect>> covers;
+  for (size_t i = 0; i < scene.size(); ++i) {
+    const DrawStep& s = scene[i];
+    bool opaque = (s.kind == DrawStep::Fill && (s.argb >> 24) == 255) ||
+                  (s.kind == DrawStep::Blit && s.opaque);
+    if (!opaque) continue;
+    Rect e = s.Extent(dst.Width(), dst.Height()).Intersect(limit);
+    if (e.w * e.h >= kLargeFill) covers.emplace_back(i, e);
+  }
+  size_t firstCover = 0;
+  for (size_t i = 0; i < scene.size(); ++i) {
+    const DrawStep& s = scene[i];
     Rect clip = s.clip.Intersect(limit);
     if (clip.Empty()) continue;
+    while (firstCover < covers.size() && covers[firstCover].first <= i) ++firstCover;
+    Rect reach = s.Extent(dst.Width(), dst.Height()).Intersect(limit);
+    bool covered = reach.Empty();
+    for (size_t c = firstCover; c < covers.size() && !covered; ++c)
+      covered = Inside(reach, covers[c].second);
+    if (covered) continue;
     switch (s.kind) {
       case DrawStep::Fill: dst.FillRect(s.box, s.argb, clip); break;
       case DrawStep::Frame: dst.FrameRect(s.box, s.argb, clip); break;
       case DrawStep::Blit: dst.Draw(*s.src, s.box.x, s.box.y, clip); break;
       case DrawStep::Stretch: DrawStretched(dst, *s.src, s.box, clip); break;
       case DrawStep::Placeholder: DrawPlaceholder(dst, s.box, s.text, clip); break;
-      case DrawStep::Text: DrawText(dst, s.text, s.box, s.style, s.wrap, clip); break;
+      case DrawStep::Text: {
+        Rect inBox = clip.Intersect(s.box);
+        for (const TintedRun& run : LayoutOf(s))
+          dst.DrawTinted(run.mask, s.box.x + run.x, s.box.y + run.y, run.argb, inBox);
+        break;
+      }
       case DrawStep::Line:
         dst.DrawLine(s.x1, s.y1, s.x2, s.y2, s.argb, s.width, clip);
         break;

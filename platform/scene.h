@@ -22,6 +22,7 @@ struct DrawStep {
   // next list is the same picture and not a new one at the old address.
   std::shared_ptr<const void> keep;
   std::uint64_t version = 0;  // a picture box's own image changes under the same pointer
+  bool opaque = false;        // Blit: the picture has no transparent pixel
   std::string text;           // Text, Placeholder
   TextStyle style;
   bool wrap = false;

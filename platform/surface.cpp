@@ -83,13 +83,21 @@ void Surface::Draw(const Surface& src, int dx, int dy, const Rect& clip) {
 }
 
 void Surface::DrawTinted(const Surface& src, int dx, int dy, std::uint32_t argb, const Rect& clip) {
+  if (record_) {
+    record_->push_back({src, dx, dy, argb});
+    return;
+  }
   Rect c = Rect{dx, dy, src.w_, src.h_}.Intersect(clip).Intersect({0, 0, w_, h_});
   if (c.Empty()) return;
   std::uint32_t rgb = argb & 0x00FFFFFFu;
   for (int y = c.y; y < c.y + c.h; ++y) {
     const std::uint32_t* s = src.Row(y - dy) + (c.x - dx);
     std::uint32_t* d = Row(y) + c.x;
-    for (int x = 0; x < c.w; ++x) d[x] = Blend((s[x] & 0xFF000000u) | rgb, d[x]);
+    for (int x = 0; x < c.w; ++x) {
+      std::uint32_t a = s[x] & 0xFF000000u;
+      if (a == 0) continue;  // most of a glyph's box is clear
+      d[x] = a == 0xFF000000u ? 0xFF000000u | rgb : Blend(a | rgb, d[x]);
+    }
   }
 }
 
