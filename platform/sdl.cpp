@@ -367,16 +367,25 @@ class SdlBackend : public Backend {
     out.push_back(r);
   }
 
+  // A driver chosen on purpose (SDL_VIDEODRIVER, as the screenshot tests
+  // choose the offscreen one) is used; otherwise only a real display will do,
+  // never SDL's invisible stand-ins.
   bool OpenVideo() {
-    std::string opened = OpenFirst(
-        DriversToTry(Available(SDL_GetNumVideoDrivers, SDL_GetVideoDriver), Chosen("SDL_VIDEODRIVER"),
-                     {"offscreen", "dummy", "evdev"}),
-        [](const std::string& d) {
-          SDL_SetHint(SDL_HINT_VIDEODRIVER, d.c_str());
-          return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        });
+    std::string opened;
+    {
+      QuietStderr quiet;  // display libraries complain on their own when there is none
+      opened = OpenFirst(DriversToTry(Available(SDL_GetNumVideoDrivers, SDL_GetVideoDriver),
+                                      Chosen("SDL_VIDEODRIVER"), {"offscreen", "dummy", "evdev"}),
+                         [](const std::string& d) {
+                           SDL_SetHint(SDL_HINT_VIDEODRIVER, d.c_str());
+                           return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+                         });
+    }
     if (opened.empty()) {
-      std::fprintf(stderr, "korvessa: no display to open a window on (no X11 or Wayland)\n");
+      if (Chosen("SDL_VIDEODRIVER").empty())
+        std::fprintf(stderr, "korvessa: no display to open a window on (no X11 or Wayland)\n");
+      else
+        std::fprintf(stderr, "korvessa: no display to open a window on: %s\n", SDL_GetError());
       return false;
     }
     return true;
