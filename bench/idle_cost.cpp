@@ -5,8 +5,9 @@
 //
 //   idle_cost [--seconds N] [--settle N] [--folder PATH] [--quick]
 //
-// --quick skips the marker's walk to the outpost (about 9 s) by standing it
-// where the walk ends.
+// The route plays the intro and waits out the marker's walk; --quick skips
+// both, taking up where the intro hands over and standing the marker where
+// its walk ends.
 //
 // Under Xvfb: xvfb-run -a build/bench/idle_cost --seconds 20
 #include <sys/resource.h>
@@ -141,12 +142,14 @@ int main(int argc, char** argv) {
       korvessa::bench::MakeCharacter(*app, F());
       return true;
     });
-    route.Add(500, [&] {
-      korvessa::bench::StartFirstWalk(game);
-      return true;
-    });
     if (quick) {
-      // A short run does not wait out the walk: the marker is put where it ends.
+      // A short run skips the intro (about a minute) and the marker's walk (9 s):
+      // the route takes up where the intro hands over, and puts the marker
+      // where its walk ends.
+      route.Add(500, [&] {
+        korvessa::bench::StartFirstWalk(game);
+        return true;
+      });
       route.Add(200, [&] {
         korvessa::Form1& f = F();
         f.MapTimer.Stop();
@@ -156,6 +159,22 @@ int main(int argc, char** argv) {
         f.LocPicture.SetPicture(f.LocIco[3].Picture());
         f.gs.TargetTile = 39;
         return true;
+      });
+    } else {
+      // The intro as a player sits through it: the mouse over the picture and
+      // Enter for each line of the briefing, until it hands over to the map.
+      auto waited = std::make_shared<int>(0);
+      route.Add(500, [&, waited] {
+        if (!game.LoadedMovieWindow()) return true;
+        if (++*waited > 400) {
+          std::printf("the intro did not hand over to the map\n");
+          ++failures;
+          app->End();
+          return true;
+        }
+        app->InjectMouseMove(20, 80);
+        app->InjectKey(plat::kKeyReturn);
+        return false;
       });
     }
     route.Add(1000, [&] { return korvessa::bench::MarkerStanding(F()); });

@@ -61,6 +61,10 @@ bool Opaque(const Surface& s, const std::shared_ptr<const void>& owner) {
 // change seldom.
 const std::vector<TintedRun>& LayoutOf(const DrawStep& s) {
   static std::unordered_map<std::string, std::vector<TintedRun>> known;
+  static size_t knownPixels = 0;
+  // Conversations bring new captions all game long; the layouts kept are
+  // bounded (a few megabytes) and worked out again after a clear.
+  constexpr size_t kMostPixels = 2 << 20;
   const Font& f = s.style.font;
   std::string key = f.name + '|' + std::to_string(f.points) + (f.bold ? "b|" : "r|") +
                     std::to_string(s.style.color) + '|' +
@@ -68,12 +72,18 @@ const std::vector<TintedRun>& LayoutOf(const DrawStep& s) {
                     std::to_string(s.box.w) + 'x' + std::to_string(s.box.h) + '|' + s.text;
   auto it = known.find(key);
   if (it != known.end()) return it->second;
-  if (known.size() > 2000) known.clear();
   std::vector<TintedRun> runs;
   Surface recorder;
   recorder.RecordTintedInto(&runs);
   const Rect box{0, 0, s.box.w, s.box.h};
   DrawText(recorder, s.text, box, s.style, s.wrap, box);
+  size_t pixels = 0;
+  for (const TintedRun& r : runs) pixels += r.mask.Pixels().size();
+  if (knownPixels + pixels > kMostPixels) {
+    known.clear();
+    knownPixels = 0;
+  }
+  knownPixels += pixels;
   return known.emplace(std::move(key), std::move(runs)).first->second;
 }
 
@@ -277,7 +287,12 @@ void Paint(const Scene& scene, Surface& dst, const Rect& limit) {
     switch (s.kind) {
       case DrawStep::Fill: dst.FillRect(s.box, s.argb, clip); break;
       case DrawStep::Frame: dst.FrameRect(s.box, s.argb, clip); break;
-      case DrawStep::Blit: dst.Draw(*s.src, s.box.x, s.box.y, clip); break;
+      case DrawStep::Blit:
+        if (s.opaque)
+          dst.Copy(*s.src, s.box.x, s.box.y, clip);
+        else
+          dst.Draw(*s.src, s.box.x, s.box.y, clip);
+        break;
       case DrawStep::Stretch: DrawStretched(dst, *s.src, s.box, clip); break;
       case DrawStep::Placeholder: DrawPlaceholder(dst, s.box, s.text, clip); break;
       case DrawStep::Text: {

@@ -82,6 +82,15 @@ void Surface::Draw(const Surface& src, int dx, int dy, const Rect& clip) {
   }
 }
 
+void Surface::Copy(const Surface& src, int dx, int dy, const Rect& clip) {
+  Rect c = Rect{dx, dy, src.w_, src.h_}.Intersect(clip).Intersect({0, 0, w_, h_});
+  if (c.Empty()) return;
+  for (int y = c.y; y < c.y + c.h; ++y) {
+    const std::uint32_t* s = src.Row(y - dy) + (c.x - dx);
+    std::copy(s, s + c.w, Row(y) + c.x);
+  }
+}
+
 void Surface::DrawTinted(const Surface& src, int dx, int dy, std::uint32_t argb, const Rect& clip) {
   if (record_) {
     record_->push_back({src, dx, dy, argb});

@@ -29,6 +29,8 @@ class Surface {
   void FillRect(Rect r, std::uint32_t argb, const Rect& clip);
   // Alpha-blends src at (dx, dy), clipped to clip and to this surface.
   void Draw(const Surface& src, int dx, int dy, const Rect& clip);
+  // The same for a src known to have no transparent pixel: rows are copied.
+  void Copy(const Surface& src, int dx, int dy, const Rect& clip);
   // Draws src with every opaque pixel tinted to argb (for rendered glyph masks).
   void DrawTinted(const Surface& src, int dx, int dy, std::uint32_t argb, const Rect& clip);
   // While a list is set, tinted draws are written into it instead of drawn, so
