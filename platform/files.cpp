@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -96,15 +95,24 @@ fs::path ResolveForWrite(std::string_view path) {
   return dir;
 }
 
-std::optional<std::string> ReadWholeFile(std::string_view path) {
+std::optional<std::string> ReadWholeFile(std::string_view path, size_t limit) {
   auto p = ResolveExisting(path);
   if (!p) return std::nullopt;
+  // A pipe or a device in a file's place would never end.
+  std::error_code ec;
+  if (!fs::is_regular_file(*p, ec)) return std::nullopt;
   std::ifstream in(*p, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
+  std::string data;
+  char buf[16384];
+  while (data.size() < limit) {
+    size_t want = std::min(sizeof buf, limit - data.size());
+    in.read(buf, static_cast<std::streamsize>(want));
+    data.append(buf, static_cast<size_t>(in.gcount()));
+    if (!in) break;
+  }
   if (in.bad()) return std::nullopt;
-  return ss.str();
+  return data;
 }
 
 bool CopyFileReplacing(std::string_view from, std::string_view to) {
@@ -181,8 +189,8 @@ void TextWriter::Abandon() {
   fs::remove(temp_, ec);
 }
 
-TextReader::TextReader(std::string_view path) {
-  auto data = ReadWholeFile(path);
+TextReader::TextReader(std::string_view path, size_t limit) {
+  auto data = ReadWholeFile(path, limit);
   if (data) {
     data_ = std::move(*data);
     ok_ = true;

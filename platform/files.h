@@ -2,6 +2,7 @@
 // program's folder ("\Gfx\MMWallP"); lookups ignore letter case.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -53,7 +54,8 @@ class TextWriter {
 // A sequential text file for input.
 class TextReader {
  public:
-  explicit TextReader(std::string_view path);
+  // At most `limit` bytes of the file are read.
+  explicit TextReader(std::string_view path, size_t limit = SIZE_MAX);
   bool Ok() const { return ok_; }
   bool Eof() const;
   // One value: leading blanks skipped, ends at a comma or a line end (a value
@@ -68,7 +70,8 @@ class TextReader {
   bool ok_ = false;
 };
 
-// Reads a whole file; nullopt when it cannot be read.
-std::optional<std::string> ReadWholeFile(std::string_view path);
+// Reads a whole file, or its first `limit` bytes; nullopt when it cannot be
+// read or is no regular file.
+std::optional<std::string> ReadWholeFile(std::string_view path, size_t limit = SIZE_MAX);
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/form1.h"
+#include "core/item_checks.h"
 #include "items/catalogue.h"
 #include "talk/quest_cells.h"
 
@@ -133,9 +134,7 @@ void Form1::StartTalk() {
   }
   for (const Remark& r : kRemarks) {
     if (r.scene != scene || r.unit != unit) continue;
-    NPCMsg.Move(r.left, r.top);
-    NPCMsgTimer.Stop();
-    NPCMsgTimer.Start();
+    SayOverHead(r.left, r.top);
     int roll = gs.Roll10;
     const char* line = nullptr;
     if (scene == 6 && gs.QuestFlags[FlagGamblerRobbed] == 1)
@@ -148,9 +147,7 @@ void Form1::StartTalk() {
 
   int node = EntryNode();
   if (scene == 2 && unit == 1 && gs.QuestFlags[FlagSpearQuest] == 2) {
-    bool carried = false;
-    for (int slot = 0; slot <= 30 && !carried; ++slot) carried = gs.InvItems[slot] == ItemSullivanSpear;
-    if (!carried) {
+    if (!Carries(gs, ItemSullivanSpear)) {
       MsgBoxLbl.Caption += "Ты потерял копье. Джон не станет с тобой говорить.\r\n";
       TrimLog();
       return;
@@ -181,6 +178,12 @@ int Form1::EntryNode() const {
       if (In(gs.EncounterKind, row.kinds) && In(unit, row.units)) node = row.node;
   if (scene == 45 && unit == 21) node = 450;
   return node;
+}
+
+void Form1::SayOverHead(int left, int top) {
+  NPCMsg.Move(left, top);
+  NPCMsgTimer.Stop();
+  NPCMsgTimer.Start();
 }
 
 void Form1::NPCMsgTimer_Timer() {
