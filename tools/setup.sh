@@ -12,6 +12,10 @@ packages=(
 if [ "${KORVESSA_WITH_CLANG:-0}" = 1 ]; then
   packages+=(clang libclang-rt-dev)
 fi
+# A virtual X server for the idle-cost benchmark (bench/README.md).
+if [ "${KORVESSA_WITH_XVFB:-0}" = 1 ]; then
+  packages+=(xvfb xauth)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
