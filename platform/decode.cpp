@@ -1,6 +1,6 @@
-// Pictures and animations from files with SDL2_image. The game's files carry
-// no extension: the format is told from the content, by the same header check
-// that bounds the size.
+// Pictures and animations from files: GIF with giflib, the other formats with
+// SDL2_image. The game's files carry no extension: the format is told from
+// the content, by the same header check that bounds the size.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -10,6 +10,7 @@
 #include "platform/app.h"
 #include "platform/decode.h"
 #include "platform/files.h"
+#include "platform/gif_decode.h"
 #include "platform/picture_bounds.h"
 #include "platform/sdl_surface.h"
 
@@ -57,8 +58,7 @@ void Refused(const char* what, const std::string& name, const std::string& why) 
   std::fprintf(stderr, "korvessa: cannot read %s %s: %s\n", what, name.c_str(), why.c_str());
 }
 
-// Decodes as the format the header check found, so that no other loader of
-// SDL2_image guesses at bytes that were not checked for it.
+// Decodes as the format the header check found.
 SDL_Surface* LoadChecked(std::string_view bytes, const PictureHeader& h) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   return rw ? IMG_LoadTyped_RW(rw, 1, FormatName(h.format)) : nullptr;
@@ -75,13 +75,22 @@ PictureRef DecodePictureBytes(std::string_view bytes, const std::string& shownNa
     Refused("picture", shownName, why);
     return pic;
   }
-  SDL_Surface* s = LoadChecked(bytes, h);
-  if (!s) {
-    Refused("picture", shownName, ImgError());
-    return pic;
+  if (h.format == PictureFormat::Gif) {
+    GifFrames gif;
+    if (std::string why = DecodeGif(bytes, false, gif); !why.empty()) {
+      Refused("picture", shownName, why);
+      return pic;
+    }
+    pic->image = std::move(gif.frames.front());
+  } else {
+    SDL_Surface* s = LoadChecked(bytes, h);
+    if (!s) {
+      Refused("picture", shownName, ImgError());
+      return pic;
+    }
+    pic->image = FromSdlSurface(s);
+    SDL_FreeSurface(s);
   }
-  pic->image = FromSdlSurface(s);
-  SDL_FreeSurface(s);
   pic->missing = pic->image.Empty();
   return pic;
 }
@@ -128,21 +137,15 @@ AnimationRef DecodeAnimationBytes(std::string_view bytes, const std::string& sho
   PictureHeader h;
   if (std::string why = CheckPictureBytes(bytes, true, h); !why.empty())
     return MissingAnimation(anim, why);
-  IMG_Animation* a = nullptr;
   if (h.format == PictureFormat::Gif) {
-    if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))
-      a = IMG_LoadAnimationTyped_RW(rw, 1, "GIF");
-  }
-  if (a) {
-    anim->width = a->w;
-    anim->height = a->h;
-    for (int i = 0; i < a->count; ++i) {
-      anim->frames.push_back(FromSdlSurface(a->frames[i]));
-      // Frames without a delay would race; they get a tenth of a second, as
-      // other players of these files do.
-      anim->delays.push_back(a->delays[i] > 10 ? a->delays[i] : 100);
-    }
-    IMG_FreeAnimation(a);
+    GifFrames gif;
+    if (std::string why = DecodeGif(bytes, true, gif); !why.empty()) return MissingAnimation(anim, why);
+    anim->width = gif.width;
+    anim->height = gif.height;
+    anim->frames = std::move(gif.frames);
+    // Frames without a delay would race; they get a tenth of a second, as
+    // other players of these files do.
+    for (int ms : gif.delaysMs) anim->delays.push_back(ms > 10 ? ms : 100);
   } else if (SDL_Surface* s = LoadChecked(bytes, h)) {
     // A still picture plays as an animation of one frame.
     anim->frames.push_back(FromSdlSurface(s));

@@ -4,6 +4,29 @@
 
 namespace plat {
 
+std::string CheckPictureSize(std::int64_t w, std::int64_t h) {
+  auto size = [](std::int64_t a, std::int64_t b) { return std::to_string(a) + " x " + std::to_string(b); };
+  if (w <= 0 || h <= 0) return "declares an empty picture (" + size(w, h) + ")";
+  if (w > kMaxPictureSide || h > kMaxPictureSide || w * h > kMaxFramePixels)
+    return "declares " + size(w, h) + " pixels, more than the game reads (" +
+           std::to_string(kMaxPictureSide) + " on a side, " + std::to_string(kMaxFramePixels) +
+           " in all)";
+  return "";
+}
+
+std::string FrameBudget::Add(std::int64_t fw, std::int64_t fh) {
+  if (std::string why = CheckPictureSize(fw, fh); !why.empty()) return "has a frame that " + why;
+  ++frames_;
+  pixels_ += std::max(canvas_, fw * fh);
+  if (!animation_) return "";
+  if (frames_ > kMaxAnimationFrames)
+    return "has more than " + std::to_string(kMaxAnimationFrames) + " frames";
+  if (pixels_ > kMaxAnimationPixels)
+    return "has frames of " + std::to_string(pixels_) + " pixels in all, more than the game reads (" +
+           std::to_string(kMaxAnimationPixels) + ")";
+  return "";
+}
+
 namespace {
 
 using Bytes = std::string_view;
@@ -14,20 +37,6 @@ unsigned Be16(Bytes b, std::size_t at) { return Byte(b, at) << 8 | Byte(b, at + 
 std::uint32_t Le32(Bytes b, std::size_t at) { return Le16(b, at) | std::uint32_t(Le16(b, at + 2)) << 16; }
 std::uint32_t Be32(Bytes b, std::size_t at) { return std::uint32_t(Be16(b, at)) << 16 | Be16(b, at + 2); }
 
-std::string SizeText(std::int64_t w, std::int64_t h) {
-  return std::to_string(w) + " x " + std::to_string(h);
-}
-
-// The bounds of one frame or picture; "" when it fits.
-std::string CheckFrame(std::int64_t w, std::int64_t h) {
-  if (w <= 0 || h <= 0) return "declares an empty picture (" + SizeText(w, h) + ")";
-  if (w > kMaxPictureSide || h > kMaxPictureSide || w * h > kMaxFramePixels)
-    return "declares " + SizeText(w, h) + " pixels, more than the game reads (" +
-           std::to_string(kMaxPictureSide) + " on a side, " + std::to_string(kMaxFramePixels) +
-           " in all)";
-  return "";
-}
-
 std::string CheckPng(Bytes b, PictureHeader& out) {
   // The signature, then the first chunk, which must be the header.
   if (b.size() < 24 || b.substr(12, 4) != "IHDR") return "is a PNG file without its header";
@@ -36,7 +45,7 @@ std::string CheckPng(Bytes b, PictureHeader& out) {
   out.height = static_cast<int>(std::min<std::int64_t>(h, kMaxPictureSide + 1));
   out.frames = 1;
   out.decodedPixels = w * h;
-  return CheckFrame(w, h);
+  return CheckPictureSize(w, h);
 }
 
 std::string CheckBmp(Bytes b, PictureHeader& out) {
@@ -54,7 +63,7 @@ std::string CheckBmp(Bytes b, PictureHeader& out) {
   out.height = static_cast<int>(std::clamp<std::int64_t>(h, 0, kMaxPictureSide + 1));
   out.frames = 1;
   out.decodedPixels = w * h;
-  return CheckFrame(w, h);
+  return CheckPictureSize(w, h);
 }
 
 std::string CheckJpeg(Bytes b, PictureHeader& out) {
@@ -84,7 +93,7 @@ std::string CheckJpeg(Bytes b, PictureHeader& out) {
       out.height = static_cast<int>(h);
       out.frames = 1;
       out.decodedPixels = w * h;
-      return CheckFrame(w, h);
+      return CheckPictureSize(w, h);
     }
     at += 2 + len;
   }
@@ -98,7 +107,7 @@ std::string CheckGif(Bytes b, bool animation, PictureHeader& out) {
   std::int64_t sw = Le16(b, 6), sh = Le16(b, 8);
   out.width = static_cast<int>(sw);
   out.height = static_cast<int>(sh);
-  if (std::string why = CheckFrame(sw, sh); !why.empty()) return why;
+  if (std::string why = CheckPictureSize(sw, sh); !why.empty()) return why;
   std::size_t at = 13;
   if (Byte(b, 10) & 0x80) at += 3u << ((Byte(b, 10) & 7) + 1);
   auto skipSubBlocks = [&] {
@@ -108,7 +117,9 @@ std::string CheckGif(Bytes b, bool animation, PictureHeader& out) {
       at += n;
     }
   };
-  while (at < b.size()) {
+  FrameBudget budget(sw * sh, animation);
+  std::string why;
+  while (at < b.size() && why.empty()) {
     unsigned kind = Byte(b, at++);
     if (kind == 0x3B) break;  // trailer
     if (kind == 0x21) {       // an extension: its label, then sub-blocks
@@ -118,28 +129,21 @@ std::string CheckGif(Bytes b, bool animation, PictureHeader& out) {
     }
     if (kind != 0x2C) break;  // damaged: the decoder stops here too
     if (at + 9 > b.size()) {
-      // A descriptor cut short: the decoder may still compose a frame of the
-      // screen's size, so it counts.
-      ++out.frames;
-      out.decodedPixels += sw * sh;
+      // A descriptor cut short counts as a frame of the screen's size.
+      why = budget.Add(sw, sh);
       break;
     }
-    std::int64_t fw = Le16(b, at + 4), fh = Le16(b, at + 6);
     unsigned flags = Byte(b, at + 8);
+    why = budget.Add(Le16(b, at + 4), Le16(b, at + 6));
     at += 9;
-    if (std::string why = CheckFrame(fw, fh); !why.empty()) return "has a frame that " + why;
-    ++out.frames;
-    out.decodedPixels += std::max(sw * sh, fw * fh);
     if (!animation) break;  // a still picture is the first image alone
-    if (out.frames > kMaxAnimationFrames)
-      return "has more than " + std::to_string(kMaxAnimationFrames) + " frames";
-    if (out.decodedPixels > kMaxAnimationPixels)
-      return "has frames of " + std::to_string(out.decodedPixels) +
-             " pixels in all, more than the game reads (" + std::to_string(kMaxAnimationPixels) + ")";
     if (flags & 0x80) at += 3u << ((flags & 7) + 1);  // the local colour table
     ++at;                                            // the code size
     skipSubBlocks();
   }
+  out.frames = budget.Frames();
+  out.decodedPixels = budget.Pixels();
+  if (!why.empty()) return why;
   if (out.frames == 0) return "is a GIF file without an image";
   return "";
 }

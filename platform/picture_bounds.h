@@ -33,6 +33,28 @@ struct PictureHeader {
   std::int64_t decodedPixels = 0;
 };
 
+// "" when a picture or frame of w x h is within the bounds, else why not.
+std::string CheckPictureSize(std::int64_t w, std::int64_t h);
+
+// The frames of one file counted against the bounds as they are found: the
+// header check and the GIF decoder share it, so they cannot disagree.
+class FrameBudget {
+ public:
+  // canvasPixels: each frame is composed on a canvas of that many pixels.
+  FrameBudget(std::int64_t canvasPixels, bool animation)
+      : canvas_(canvasPixels), animation_(animation) {}
+  // Counts a frame of fw x fh; "" while everything so far fits.
+  std::string Add(std::int64_t fw, std::int64_t fh);
+  int Frames() const { return frames_; }
+  std::int64_t Pixels() const { return pixels_; }
+
+ private:
+  std::int64_t canvas_;
+  bool animation_;
+  int frames_ = 0;
+  std::int64_t pixels_ = 0;
+};
+
 // The loader's name of the format ("PNG", "GIF", "JPG", "BMP").
 const char* FormatName(PictureFormat f);
 
