@@ -1,14 +1,30 @@
 // The item procedures: the one way items enter and leave the inventory and the
 // open container, keeping the cells of every list screen in step.
 #include "core/form1.h"
+#include "core/item_checks.h"
 
 namespace korvessa {
 
 using namespace plat;
 
 namespace {
-constexpr int kLastInvSlot = 30;
-constexpr int kLastShelfSlot = 50;
+
+// One pass moves a single gap to the end of the list; two neighbouring gaps
+// are only narrowed, and the next call closes the rest.
+template <class List>
+void CloseGapPass(List& items, List& rounds, I16& loop) {
+  const int last = static_cast<int>(items.size()) - 1;
+  for (loop = 0; loop < last; ++loop) {
+    const int slot = loop;
+    if (items[slot] == 0) {
+      items[slot] = items[slot + 1];
+      rounds[slot] = rounds[slot + 1];
+      items[slot + 1] = 0;
+      rounds[slot + 1] = 0;
+    }
+  }
+}
+
 }  // namespace
 
 const PictureRef& Form1::ItemPicture(int code) const {
@@ -74,17 +90,7 @@ void Form1::RemoveItem() {
 void Form1::RefreshItemLists() {
   HandSlot.SetPicture(ItemPicture(gs.HandItem));
 
-  // One pass moves a single gap to the end of the list; two neighbouring gaps
-  // are only narrowed, and the next call closes the rest.
-  for (gs.LoopIdx = 0; gs.LoopIdx < kLastInvSlot; ++gs.LoopIdx) {
-    const int slot = gs.LoopIdx;
-    if (gs.InvItems[slot] == 0) {
-      gs.InvItems[slot] = gs.InvItems[slot + 1];
-      gs.InvRounds[slot] = gs.InvRounds[slot + 1];
-      gs.InvItems[slot + 1] = 0;
-      gs.InvRounds[slot + 1] = 0;
-    }
-  }
+  CloseGapPass(gs.InvItems, gs.InvRounds, gs.LoopIdx);
   // Every cell shows its slot, also a slot filled in place or the last one
   // emptied by the pass, so the open inventory never shows a stale item.
   for (int k = 0; k <= kLastInvSlot; ++k) Inv[k].SetPicture(ItemPicture(gs.InvItems[k]));
@@ -105,15 +111,7 @@ void Form1::RefreshItemLists() {
     if (k >= 1) NPCBarterInv[k].Top = NPCBarterInv[k - 1].Top + 720;
   }
 
-  for (gs.LoopIdx3 = 0; gs.LoopIdx3 < kLastShelfSlot; ++gs.LoopIdx3) {
-    const int slot = gs.LoopIdx3;
-    if (gs.ShelfItems[slot] == 0) {
-      gs.ShelfItems[slot] = gs.ShelfItems[slot + 1];
-      gs.ShelfRounds[slot] = gs.ShelfRounds[slot + 1];
-      gs.ShelfItems[slot + 1] = 0;
-      gs.ShelfRounds[slot + 1] = 0;
-    }
-  }
+  CloseGapPass(gs.ShelfItems, gs.ShelfRounds, gs.LoopIdx3);
   ShowShelfCells();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/form1.h"
+#include "core/item_checks.h"
 #include "items/catalogue.h"
 
 namespace korvessa {
@@ -91,25 +92,22 @@ void Form1::TogglePause() {
 }
 
 void Form1::UseStimpakKey() {
-  for (int slot = 0; slot <= 30; ++slot) {
-    if (gs.InvItems[slot] != ItemStimpak) continue;
-    int r = gs.Roll10;
-    gs.RemoveItemCode = ItemStimpak;
-    RemoveItem();
-    gs.HP = gs.HP + r + 8;
-    if (gs.HP > gs.MaxHP) gs.HP = gs.MaxHP;
-    RefreshItemLists();
-    ShowNumber(GameScreenHP, gs.HP);
-    Log("* Ты принял стимпакет. Вылечено " + std::to_string(r + 8) + " очков здоровья.");
+  if (!Carries(gs, ItemStimpak)) {
+    Log("* Стимпаки закончились.");
     return;
   }
-  Log("* Стимпаки закончились.");
+  int r = gs.Roll10;
+  gs.RemoveItemCode = ItemStimpak;
+  RemoveItem();
+  gs.HP = gs.HP + r + 8;
+  if (gs.HP > gs.MaxHP) gs.HP = gs.MaxHP;
+  RefreshItemLists();
+  ShowNumber(GameScreenHP, gs.HP);
+  Log("* Ты принял стимпакет. Вылечено " + std::to_string(r + 8) + " очков здоровья.");
 }
 
 void Form1::ReloadKey() {
-  bool carried = false;
-  for (int slot = 0; slot <= 30; ++slot) carried |= gs.InvItems[slot] == ItemAmmoPack;
-  if (!carried) {
+  if (!Carries(gs, ItemAmmoPack)) {
     Log("* Нет патронов в инвертаре. С чем тебя и поздравляем.");
     return;
   }

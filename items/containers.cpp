@@ -2,6 +2,7 @@
 // items moved one at a time between it and the inventory with their rounds,
 // and Done writing the copy back to where it came from.
 #include "core/form1.h"
+#include "core/item_checks.h"
 
 namespace korvessa {
 
@@ -9,8 +10,6 @@ using namespace plat;
 
 namespace {
 
-constexpr int kLastInvSlot = 30;
-constexpr int kLastShelfSlot = 50;
 constexpr int kLastLootSlot = 5;
 constexpr int kLastScroll = kLastShelfSlot - 2;  // the third cell then shows slot 50
 constexpr int kRow = 720;

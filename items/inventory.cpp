@@ -1,6 +1,7 @@
 // The inventory screen: opening, descriptions, scrolling, closing, and the
 // weapon in hand applied to the battle.
 #include "core/form1.h"
+#include "core/item_checks.h"
 #include "items/catalogue.h"
 
 namespace korvessa {
@@ -13,9 +14,7 @@ constexpr int kLastVisibleTop = 1440;  // the third visible row
 }  // namespace
 
 void Form1::FillInventoryScreen() {
-  gs.FreeSlots = 0;
-  for (int slot = 0; slot <= 30; ++slot)
-    if (gs.InvItems[slot] == 0) ++gs.FreeSlots;
+  gs.FreeSlots = FreeInventorySlots(gs);
   ItemDescription.Caption = "Свободного места в инвенаре:" + std::to_string(gs.FreeSlots) +
                             ".         Занято: " + std::to_string(31 - gs.FreeSlots) +
                             ".               Деньги: " + std::to_string(gs.Money) + " монет.";

@@ -78,56 +78,6 @@ bool Matches(const Form1& f, const Row& row) {
   return unit && (!row.when || row.when(f));
 }
 
-bool Applies(const Form1& f, const Step& s) { return !s.when || s.when(f); }
-
-int FreeSlots(const GameState& s) {
-  int free = 0;
-  for (int slot = 0; slot <= 30; ++slot) free += s.InvItems[slot] == 0;
-  return free;
-}
-
-void Run(Form1& f, const Step& s) {
-  GameState& g = f.gs;
-  switch (s.kind) {
-    case Step::Log:
-      f.Log(s.text);
-      break;
-    case Step::SetCell:
-      g.QuestFlags[s.a] = s.b;
-      break;
-    case Step::AddCell:
-      g.QuestFlags[s.a] += s.b;
-      break;
-    case Step::Raise:
-      g.*s.stat += s.a;
-      if (g.*s.stat > s.b) {
-        f.Log(s.text);
-        g.*s.stat = s.b;
-      }
-      break;
-    case Step::Give:
-      // A find is unloaded: not the rounds the last container move left.
-      f.GiveItem(s.a, 0);
-      break;
-    case Step::Money:
-      g.Money += s.a;
-      break;
-    case Step::Open:
-      f.OpenContainer(s.a);
-      break;
-    case Step::Node:
-      // A conversation the game does not hold yet opens nothing to be stuck in.
-      if (!f.TalkNodeExists(s.a)) break;
-      if (s.b) f.TalkFRM.Visible = true;
-      f.ShowTalkNodeNumber(s.a);
-      f.TalkFRM.Visible = true;
-      break;
-    case Step::Call:
-      s.call(f);
-      break;
-  }
-}
-
 }  // namespace
 
 void Act(Form1& f, std::span<const Row> table) {
@@ -137,14 +87,8 @@ void Act(Form1& f, std::span<const Row> table) {
   f.UseSkillFRM.Visible = false;
   for (const Row& row : table) {
     if (!Matches(f, row)) continue;
-    int gifts = 0;
-    for (const Step& s : row.steps) gifts += s.kind == Step::Give && Applies(f, s);
-    if (gifts > FreeSlots(f.gs)) {
-      f.ShowMessage("Нет места в инвентаре!");
-      return;
-    }
-    for (const Step& s : row.steps)
-      if (Applies(f, s)) Run(f, s);
+    const Block steps(row.steps.begin(), row.steps.size());
+    if (RoomFor(f, {steps})) Run(f, steps);
     return;
   }
 }

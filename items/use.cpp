@@ -3,7 +3,9 @@
 #include <climits>
 
 #include "core/form1.h"
+#include "core/item_checks.h"
 #include "items/catalogue.h"
+#include "talk/quest_cells.h"
 
 namespace korvessa {
 
@@ -211,15 +213,15 @@ void Form1::UseItem(int slot) {
 
 void Form1::UseRadio() {
   GameState& s = gs;
-  if (s.QuestFlags[16] == 100 && s.SceneNo == 45) {
+  if (s.QuestFlags[FlagSlaverRadio] == 100 && s.SceneNo == 45) {
     EnemyTalk[1].Caption = "Ох, черт!";
     EnemyTalk[2].Caption = "Оттянемся на ура!";
     Enemy[1].Visible = false;
     Enemy[2].Visible = false;
     ExitGridToMap2.Visible = true;
     Log("* Пщшт... Обнаружен отряд рейнджеров на западе! Немедленно убрать! ...Пщшт");
-    s.QuestFlags[16] = 101;
-  } else if (s.QuestFlags[16] < 100) {
+    s.QuestFlags[FlagSlaverRadio] = 101;
+  } else if (s.QuestFlags[FlagSlaverRadio] < 100) {
     Log("* Ты не знаешь частоту, на которую настроены их рации.");
   }
   // Anywhere else the radio has nothing to do; it stays in the inventory
@@ -232,9 +234,7 @@ void Form1::EquipWeapon(int slot) {
     Log("* Недостаточный показатель силы для этого оружия...");
     return;
   }
-  int freeSlot = -1;
-  for (int k = 0; k <= 30 && freeSlot < 0; ++k)
-    if (gs.InvItems[k] == 0) freeSlot = k;
+  const int freeSlot = FirstFreeInventorySlot(gs);
   if (freeSlot < 0) return;
 
   // The interval until the inventory closes; Done sets the weapon's own.

@@ -102,14 +102,19 @@ fs::path ResolveForWrite(std::string_view path) {
   return dir;
 }
 
-FileBytes ReadFileBounded(std::string_view path, std::size_t maxBytes) {
+namespace {
+
+// Reads a regular file, never waiting: opening a FIFO for reading would wait
+// for a writer, so it is opened without blocking and refused by what fstat
+// says. At most `limit` bytes are read; a file longer than that is refused,
+// or, where `firstPart`, cut there.
+FileBytes ReadRegular(std::string_view path, std::size_t limit, bool firstPart) {
   FileBytes r;
   auto p = ResolveExisting(path);
   if (!p) {
     r.fault = ReadFault::Missing;
     return r;
   }
-  // Not blocking: opening a FIFO for reading would otherwise wait for a writer.
   int fd = ::open(p->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     r.fault = errno == ENOENT ? ReadFault::Missing : ReadFault::Unreadable;
@@ -120,14 +125,16 @@ FileBytes ReadFileBounded(std::string_view path, std::size_t maxBytes) {
     r.fault = ReadFault::Unreadable;
   } else if (!S_ISREG(st.st_mode)) {
     r.fault = ReadFault::NotAFile;
-  } else if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+  } else if (!firstPart && static_cast<std::uintmax_t>(st.st_size) > limit) {
     r.fault = ReadFault::TooLarge;
   } else {
-    // The file may grow while it is read: one byte past the bound is enough
-    // to tell.
-    r.bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+    // The file may grow while it is read: a byte past the bound tells.
+    const std::size_t want = firstPart || limit == SIZE_MAX ? limit : limit + 1;
+    r.bytes.resize(static_cast<std::size_t>(
+        std::min<std::uintmax_t>(static_cast<std::uintmax_t>(st.st_size) + 1, want)));
     std::size_t got = 0;
-    while (got < r.bytes.size()) {
+    while (got < want) {
+      if (got == r.bytes.size()) r.bytes.resize(std::min(std::max<std::size_t>(got * 2, 4096), want));
       ssize_t n = ::read(fd, r.bytes.data() + got, r.bytes.size() - got);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
@@ -136,9 +143,8 @@ FileBytes ReadFileBounded(std::string_view path, std::size_t maxBytes) {
       }
       if (n == 0) break;
       got += static_cast<std::size_t>(n);
-      if (got == r.bytes.size() && got <= maxBytes) r.bytes.resize(std::min(got * 2, maxBytes + 1));
     }
-    if (r.fault == ReadFault::None && got > maxBytes) r.fault = ReadFault::TooLarge;
+    if (r.fault == ReadFault::None && got > limit) r.fault = ReadFault::TooLarge;
     r.bytes.resize(got);
   }
   ::close(fd);
@@ -146,8 +152,14 @@ FileBytes ReadFileBounded(std::string_view path, std::size_t maxBytes) {
   return r;
 }
 
-std::optional<std::string> ReadWholeFile(std::string_view path) {
-  FileBytes r = ReadFileBounded(path, kMaxWholeFileBytes);
+}  // namespace
+
+FileBytes ReadFileBounded(std::string_view path, std::size_t maxBytes) {
+  return ReadRegular(path, maxBytes, false);
+}
+
+std::optional<std::string> ReadWholeFile(std::string_view path, size_t limit) {
+  FileBytes r = ReadRegular(path, limit, true);
   if (!r.Ok()) return std::nullopt;
   return std::move(r.bytes);
 }
@@ -230,8 +242,8 @@ bool TextWriter::Commit() {
   return ok_;
 }
 
-TextReader::TextReader(std::string_view path) {
-  auto data = ReadWholeFile(path);
+TextReader::TextReader(std::string_view path, size_t limit) {
+  auto data = ReadWholeFile(path, limit);
   if (data) {
     data_ = std::move(*data);
     ok_ = true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -57,7 +58,8 @@ class TextWriter {
 // A sequential text file for input.
 class TextReader {
  public:
-  explicit TextReader(std::string_view path);
+  // At most `limit` bytes of the file are read.
+  explicit TextReader(std::string_view path, size_t limit = SIZE_MAX);
   bool Ok() const { return ok_; }
   bool Eof() const;
   // One value: leading blanks skipped, ends at a comma or a line end (a value
@@ -91,10 +93,8 @@ struct FileBytes {
 // a file over the bound before any of it is read.
 FileBytes ReadFileBounded(std::string_view path, std::size_t maxBytes);
 
-// The bound of ReadWholeFile: more than any text file the game reads.
-inline constexpr std::size_t kMaxWholeFileBytes = 64 * 1024 * 1024;
-// Reads a whole regular file (ReadFileBounded with the bound above); nullopt
-// when it cannot be read.
-std::optional<std::string> ReadWholeFile(std::string_view path);
+// Reads a whole regular file, or its first `limit` bytes; nullopt when it
+// cannot be read or is no regular file (never waiting on a FIFO).
+std::optional<std::string> ReadWholeFile(std::string_view path, size_t limit = SIZE_MAX);
 
 }  // namespace plat

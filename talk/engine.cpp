@@ -2,8 +2,6 @@
 // talk ends, the trade opening and the reply highlight.
 #include "talk/engine.h"
 
-#include <cstdlib>
-
 #include "core/form1.h"
 #include "core/game.h"
 
@@ -12,24 +10,6 @@ namespace korvessa {
 using namespace plat;
 
 namespace talk {
-
-std::string Splice(std::string_view text, const GameState& s) {
-  static constexpr std::string_view kName = "{name}", kMoney = "{money}";
-  std::string out;
-  out.reserve(text.size() + s.PlayerName.size());
-  for (size_t i = 0; i < text.size();) {
-    if (text.substr(i, kName.size()) == kName) {
-      out += s.PlayerName;
-      i += kName.size();
-    } else if (text.substr(i, kMoney.size()) == kMoney) {
-      out += std::to_string(s.Money);
-      i += kMoney.size();
-    } else {
-      out += text[i++];
-    }
-  }
-  return out;
-}
 
 NodeTable::NodeTable(std::initializer_list<std::span<const Node>> tables) {
   for (std::span<const Node> table : tables)
@@ -46,93 +26,15 @@ bool ShownByExtra(int node) {
   return (node >= 500 && node <= 504) || (node >= 600 && node <= 614) || node == 3540;
 }
 
-bool Carries(const GameState& s, int item) {
-  for (int slot = 0; slot <= 30; ++slot)
-    if (s.InvItems[slot] == item) return true;
-  return false;
-}
-
 namespace {
 
 constexpr Color kReplyColor = 0x0000C0C0;  // &H0000C0C0&
 constexpr Color kLitColor = 0x0000FFFF;    // &H0000FFFF&
 
-struct TownLines {
-  I16 GameState::*rep;
-  std::string_view up, down, middle, tail;
-};
-constexpr TownLines kTowns[] = {
-    {&GameState::RepKlamath, "* Ваша репутация в Кламате повысилась на ",
-     "* Ваша репутация в Кламате понизилась на ", ". (Репутация Кламата = ", ")"},
-    {&GameState::RepDen, "* Ваша репутация в Дене повысилась на ", "* Ваша репутация в Дене понизилась на ",
-     ". (Репутация в Дене = ", ")"},
-    {&GameState::RepPatrol, "* Репутация у рейнджеров повысилась на ",
-     "* Репутация у рейнджеров понизилась на ", ". (Репутация = ", ")."},
-};
-
 const Said* Pick(const Text& text, const GameState& s) {
   for (const Said& said : text)
     if (!said.when || said.when(s)) return &said;
   return nullptr;
-}
-
-bool Apply(Form1& f, const Effect& e) {
-  GameState& s = f.gs;
-  switch (e.kind) {
-    case Effect::Cell:
-      s.QuestFlags[e.a] = e.b;
-      break;
-    case Effect::Money:
-      s.Money += e.a;
-      break;
-    case Effect::Rep: {
-      const TownLines& town = kTowns[e.a];
-      s.*town.rep += e.b;
-      std::string line(e.b < 0 ? town.down : town.up);
-      line += std::to_string(std::abs(e.b));
-      line += town.middle;
-      line += std::to_string(s.*town.rep);
-      line += town.tail;
-      f.Log(line);
-      break;
-    }
-    case Effect::Raise:
-      s.*e.stat += e.a;
-      if (s.*e.stat > e.b) s.*e.stat = e.b;
-      if (!e.text.empty()) f.Log(Splice(e.text, s));
-      break;
-    case Effect::Set:
-      s.*e.stat = e.a;
-      break;
-    case Effect::Give:
-      // Not with the rounds the last container move left: they are not this
-      // item's, and a weapon handed over in a talk comes unloaded.
-      f.GiveItem(e.a, 0);
-      break;
-    case Effect::Take:
-      s.RemoveItemCode = e.a;
-      f.RemoveItem();
-      break;
-    case Effect::Log:
-      f.Log(Splice(e.text, s));
-      break;
-    case Effect::Heal:
-      s.HP = s.MaxHP;
-      Form1::ShowNumber(f.GameScreenHP, s.HP);
-      break;
-    case Effect::Call:
-      return e.call(f);
-  }
-  return true;
-}
-
-// Runs the effects in order; false when a computing step cut the rest short.
-bool Run(Form1& f, const std::vector<Effect>& effects) {
-  for (const Effect& e : effects) {
-    if (e.when && !e.when(f.gs)) continue;
-    if (!Apply(f, e)) return false;
-  }
-  return true;
 }
 
 void Show(Form1& f, bool extra) {
@@ -145,14 +47,10 @@ void Show(Form1& f, bool extra) {
   for (size_t slot = 0; slot < node->replies.size() && slot <= 4; ++slot)
     if (const Said* caption = Pick(node->replies[slot].caption, f.gs))
       f.Phrase[static_cast<int>(slot)].Caption = Splice(caption->text, f.gs);
-  Run(f, node->shown);
-}
-
-int FreeInventorySlots(const GameState& s) {
-  int free = 0;
-  for (int slot = 0; slot <= 30; ++slot)
-    if (s.InvItems[slot] == 0) ++free;
-  return free;
+  // Reached by a reply, the showing's items were made room for with the
+  // reply; entered any other way, a showing the pack cannot take waits whole
+  // for a later one.
+  if (RoomFor(f, {node->shown})) Run(f, node->shown);
 }
 
 void OpenTrade(Form1& f, const Trader& t) {
@@ -219,21 +117,19 @@ void Follow(Form1& f, const Outcome& o) {
   }
 }
 
+// A reply acts whole or not at all. Nobody sells on credit, and no item is
+// lost to a full pack: the room is tested for the reply's items together with
+// those of the showing of the node it leads to, so that a payment in one node
+// and its goods at the next one's showing are one deal. The next showing's
+// guards are read on a rehearsal of the reply (cells, coins, stats and items
+// as the reply would leave them); what a procedure of its own does is not seen.
 void Answer(Form1& f, const Branch& b) {
-  GameState& s = f.gs;
-  int price = 0, gifts = 0;
-  for (const Effect& e : b.effects) {
-    if (e.when && !e.when(s)) continue;
-    if (e.kind == Effect::Money && e.a < 0) price -= e.a;
-    if (e.kind == Effect::Give) ++gifts;
-  }
-  // Nobody sells on credit, and nobody takes the coins for goods the player
-  // has no room for.
-  if (price > 0 && price > s.Money) return;
-  if (price > 0 && gifts > FreeInventorySlots(s)) {
-    f.ShowMessage("Нет места в инвентаре!");
-    return;
-  }
+  const int price = Price(f.gs, b.effects);
+  if (price > 0 && price > f.gs.Money) return;
+  Block next;
+  if (b.then.kind == Outcome::Next)
+    if (const Node* node = f.TalkNodes->Find(b.then.node)) next = node->shown;
+  if (!RoomFor(f, {b.effects, next})) return;
   if (!Run(f, b.effects)) return;
   Follow(f, b.then);
 }

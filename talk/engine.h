@@ -3,6 +3,12 @@
 // line, what happens each time it is shown, and up to five replies, each with
 // the condition that offers it and what a click does. The speaker files under
 // talk/ hold one table of nodes each; talk/speakers.cpp lists them.
+//
+// A click acts whole or not at all. A price the player cannot pay does
+// nothing. Items the pack cannot hold, counted over the reply's effects and
+// the showing of the node it goes to, do nothing either and show the full-pack
+// box: so a purchase whose goods come at the next node's showing needs no
+// rule of its own. Items handed over by a Do procedure are not counted.
 #pragma once
 
 #include <initializer_list>
@@ -12,7 +18,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/effects.h"
 #include "core/game_state.h"
+#include "core/item_checks.h"
 #include "items/catalogue.h"
 #include "talk/quest_cells.h"
 
@@ -22,8 +30,8 @@ class Form1;
 
 namespace korvessa::talk {
 
-// A test of the state at the moment of a showing or of a click.
-using Cond = bool (*)(const GameState&);
+// The effect language is the one the skill tables use too.
+using namespace effects;
 
 // A text with splices: {name} is the player's name, {money} the coins held.
 // A Text is a list of alternatives; the first whose condition holds (none
@@ -34,47 +42,6 @@ struct Said {
   std::string_view text = {};
 };
 using Text = std::vector<Said>;
-
-std::string Splice(std::string_view text, const GameState& s);
-
-enum class Town { Klamath, Den, Patrol };
-
-// What a showing or a click does, in order.
-struct Effect {
-  enum Kind { Cell, Money, Rep, Raise, Set, Give, Take, Log, Heal, Call } kind = Call;
-  int a = 0;  // the cell, the coins, the town, the change, the item
-  int b = 0;  // the cell's value, the cap
-  I16 GameState::*stat = nullptr;
-  std::string_view text = {};   // the log line
-  bool (*call)(Form1&) = nullptr;  // false: the rest of the block is skipped
-  Cond when = nullptr;          // the guard
-};
-
-constexpr int kNoCap = 1 << 20;
-
-inline Effect SetCell(int cell, int value) { return {.kind = Effect::Cell, .a = cell, .b = value}; }
-inline Effect Earn(int coins) { return {.kind = Effect::Money, .a = coins}; }
-// A price: a reply that charges more than the player holds does nothing.
-inline Effect Pay(int coins) { return {.kind = Effect::Money, .a = -coins}; }
-// The reputation changes first, then its line logs the new value.
-inline Effect Rep(Town town, int change) {
-  return {.kind = Effect::Rep, .a = static_cast<int>(town), .b = change};
-}
-// The stat changes by `change`, is lowered to `cap` if above, and the line is logged.
-inline Effect Raise(I16 GameState::*stat, int change, int cap = kNoCap, std::string_view line = {}) {
-  return {.kind = Effect::Raise, .a = change, .b = cap, .stat = stat, .text = line};
-}
-inline Effect Set(I16 GameState::*stat, int value) { return {.kind = Effect::Set, .a = value, .stat = stat}; }
-inline Effect Give(int item) { return {.kind = Effect::Give, .a = item}; }
-inline Effect Take(int item) { return {.kind = Effect::Take, .a = item}; }
-inline Effect Log(std::string_view line) { return {.kind = Effect::Log, .text = line}; }
-// Full hit points, shown on the game screen.
-inline Effect Heal() { return {.kind = Effect::Heal}; }
-inline Effect Do(bool (*fn)(Form1&)) { return {.kind = Effect::Call, .call = fn}; }
-inline Effect When(Cond when, Effect e) {
-  e.when = when;
-  return e;
-}
 
 // A trader: the stock rule (d is the die read once for the whole opening),
 // the opening line and the price bonus.
@@ -96,6 +63,8 @@ void FillStock(GameState& s, std::span<const StockRow> rows, int d);
 // Stock rules A (Maida, the road merchant) and B (Sajag).
 void StockMaida(GameState& s, int d);
 void StockSajag(GameState& s, int d);
+// Stock rule D (the caravaneer).
+void StockCaravaneer(GameState& s, int d);
 
 // How a click ends.
 struct Outcome {
@@ -189,8 +158,7 @@ template <int Coins>
 bool LacksMoney(const GameState& s) {
   return s.Money < Coins;
 }
-// An item is carried when an inventory slot 0..30 holds it; the hand does not count.
-bool Carries(const GameState& s, int item);
+using korvessa::Carries;
 template <int Item>
 bool CarriesItem(const GameState& s) {
   return Carries(s, Item);

@@ -39,4 +39,18 @@ void StockMaida(GameState& s, int d) { FillStock(s, kStockMaida, d); }
 
 void StockSajag(GameState& s, int d) { FillStock(s, kStockSajag, d); }
 
+// The caravaneer from Broken Hills: each slot has its own threshold, so a
+// high die turns over most of his offer.
+constexpr StockRow kStockCaravaneer[] = {
+    {1, ItemFnFal, ItemSniperRifle},
+    {2, ItemRemington, ItemG11},
+    {3, ItemGunsMagazine, ItemProLockpicks},
+    {4, ItemDynamite, ItemScienceBook},
+    {5, ItemGeigerCounter, ItemEmptySyringe},
+    {6, ItemRadAway, ItemBuffout},
+    {7, ItemAmmoPack, ItemP90c},
+};
+
+void StockCaravaneer(GameState& s, int d) { FillStock(s, kStockCaravaneer, d); }
+
 }  // namespace korvessa::talk

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "core/form1.h"
+#include "talk/quest_cells.h"
 #include "world/battle_screen.h"
 
 namespace korvessa {
@@ -12,10 +13,6 @@ namespace korvessa {
 using namespace plat;
 
 namespace {
-
-constexpr int kFlagPatrickQuest = 21;
-constexpr int kFlagBeckyStill = 28;
-constexpr int kFlagSlaverPostRaid = 36;
 
 enum class Vis { Keep, Show, Hide };
 
@@ -65,18 +62,18 @@ struct TownScreen {
   unsigned steps = kNone;
 };
 
-bool PatrickHome(const Form1& f) { return f.gs.QuestFlags[kFlagPatrickQuest] > 1; }
-bool PatrickBegging(const Form1& f) { return f.gs.QuestFlags[kFlagPatrickQuest] == 1; }
+bool PatrickHome(const Form1& f) { return f.gs.QuestFlags[FlagPatrickQuest] > 1; }
+bool PatrickBegging(const Form1& f) { return f.gs.QuestFlags[FlagPatrickQuest] == 1; }
 bool CaravaneerSits(const Form1& f) { return f.gs.Roll10 == 1; }
 bool CaravaneerAway(const Form1& f) { return f.gs.Roll10 != 1; }
 // In the bar he is there exactly when the figure still sits on his seat in the hall.
 bool CaravaneerFromHall(const Form1& f) { return f.AddictMan.Left == 352 && f.AddictMan.Top == 128; }
 bool KorganHome(const Form1& f) {
-  const int raid = f.gs.QuestFlags[kFlagSlaverPostRaid];
+  const int raid = f.gs.QuestFlags[FlagSlaverPostRaid];
   return raid != 2 && raid != 4;
 }
 bool Always(const Form1&) { return true; }
-bool BackRoomOpen(const GameState& gs) { return gs.QuestFlags[kFlagBeckyStill] == 1; }
+bool BackRoomOpen(const GameState& gs) { return gs.QuestFlags[FlagBeckyStill] == 1; }
 
 const Area kMapExit = Shown(368, 216, 65, 81);
 const Area kNoMapExit = Hidden(1120);

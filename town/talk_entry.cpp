@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/form1.h"
+#include "core/item_checks.h"
 #include "items/catalogue.h"
 #include "talk/quest_cells.h"
 
@@ -148,9 +149,7 @@ void Form1::StartTalk() {
 
   int node = EntryNode();
   if (scene == 2 && unit == 1 && gs.QuestFlags[FlagSpearQuest] == 2) {
-    bool carried = false;
-    for (int slot = 0; slot <= 30 && !carried; ++slot) carried = gs.InvItems[slot] == ItemSullivanSpear;
-    if (!carried) {
+    if (!Carries(gs, ItemSullivanSpear)) {
       MsgBoxLbl.Caption += "Ты потерял копье. Джон не станет с тобой говорить.\r\n";
       TrimLog();
       return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/form1.h"
+#include "talk/quest_cells.h"
 #include "world/battle_screen.h"
 
 namespace korvessa {
@@ -11,9 +12,6 @@ namespace korvessa {
 using namespace plat;
 
 namespace {
-
-constexpr int kFlagGamblerRobbed = 19;
-constexpr int kFlagSlaverPostRaid = 36;
 
 // What a tile holds: a wasteland tile gives the ground picture of its desert.
 enum Place : signed char {
@@ -101,7 +99,7 @@ bool Form1::RadiationStep() {
 }
 
 void Form1::RaidStep() {
-  I16& raid = gs.QuestFlags[kFlagSlaverPostRaid];
+  I16& raid = gs.QuestFlags[FlagSlaverPostRaid];
   if (raid == 2) raid = gs.Luck >= gs.Roll10 ? 3 : 4;
 }
 
@@ -155,7 +153,7 @@ void Form1::EnterLocation() {
     You.PlayAnimation();
   } else if (place == kSlaverPost) {
     Music.SetSoundFile("\\Sound\\Music\\desert07.wav");
-    const int raid = gs.QuestFlags[kFlagSlaverPostRaid];
+    const int raid = gs.QuestFlags[FlagSlaverPostRaid];
     if (raid == 3 || raid == 4) {
       gs.SceneNo = raid == 3 ? 11 : 10;
       SetupScene();
@@ -191,7 +189,7 @@ void Form1::EnterLocation() {
     for (const TownArrival& t : kTownArrivals) {
       if (t.place != place) continue;
       Music.SetSoundFile(t.music);
-      if (t.clearsGamblerRobbed) gs.QuestFlags[kFlagGamblerRobbed] = 0;
+      if (t.clearsGamblerRobbed) gs.QuestFlags[FlagGamblerRobbed] = 0;
       if (t.line) Log(t.line);
       gs.SceneNo = t.scene;
       SetupScene();

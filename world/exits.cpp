@@ -1,18 +1,15 @@
 // Leaving a screen: from a town back to the map, and from the battle screen
 // back to the map or, in Arroyo, on toward the slavers' camp.
 #include "core/form1.h"
+#include "talk/quest_cells.h"
 
 namespace korvessa {
 
 using namespace plat;
 
-namespace {
-constexpr int kFlagHaysonBuffout = 30;
-}
-
 // Leaving for the map is the passing of a day for Hayson's order.
 static void DayPasses(GameState& gs) {
-  I16& hayson = gs.QuestFlags[kFlagHaysonBuffout];
+  I16& hayson = gs.QuestFlags[FlagHaysonBuffout];
   if (hayson == 1)
     hayson = 4;
   else if (hayson == 2)

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "core/save_slot.h"
+#include "items/catalogue.h"
+#include "talk/quest_cells.h"
 #include "tests/support/game_fixture.h"
 
 namespace korvessa::testing {
@@ -117,8 +119,21 @@ TEST_F(Loading, OntoTheWastelandScreenAndTheGate) {
   EXPECT_EQ(S().SceneNo, 45);
 }
 
+// The damaged files come from a game unlike the running one, so a load that
+// wrote any of a refused file's values into the game would show.
 TEST_F(Loading, RefusedAndDamagedSlotsLeaveTheMenuAndTheStateAsTheyWere) {
-  std::vector<std::string> good = SlotLines(S());
+  GameState other = S();
+  other.SceneNo = 9;
+  other.PlayerName = "Другой";
+  other.HP = 41; other.MaxHP = 77; other.Money = 4321;
+  other.RepDen = -40; other.RepKlamath = 15; other.Intelligence = 9; other.Luck = 2;
+  other.MarkerLeft = 3240; other.MarkerTop = 1680; other.TargetTile = 22;
+  other.QuestFlags[FlagFadeDebt] = 3; other.QuestFlags[FlagSlaverPostRaid] = 5; other.QuestFlags[50] = 1;
+  other.InvItems[0] = ItemGaussRifle; other.InvRounds[0] = 4; other.InvItems[30] = ItemBeer;
+  other.OwnShelfItems[0] = 12; other.OwnShelfRounds[0] = 7;
+  other.Addictions[2] = 3; other.RadDose = 33;
+  const std::vector<std::string> good = SlotLines(other);
+  ASSERT_NE(good, SlotLines(S()));
   auto with = [&](int line, const std::string& text) {
     auto l = good;
     l[line - 1] = text;
@@ -134,24 +149,39 @@ TEST_F(Loading, RefusedAndDamagedSlotsLeaveTheMenuAndTheStateAsTheyWere) {
       {"the older format", "#$@K-&7V^II+\\\r\n", "Уберите это от меня! Издеваетесь? Это же beta-save!!!"},
       {"something else", "PK\x03\x04 binary", "Файл сохраненной игры не подходит для этой версии."},
       {"cut short", Join({good.begin(), good.begin() + 200}), "Файл сохраненной игры не подходит для этой версии."},
+      {"cut before its last line", Join({good.begin(), good.end() - 1}),
+       "Файл сохраненной игры не подходит для этой версии."},
       {"a non-number", with(460, "много"), "Файл сохраненной игры не подходит для этой версии."},
       {"an unknown item", with(458, "1000"), "Файл сохраненной игры не подходит для этой версии."},
+      {"an unknown scene", with(2, "9999"), "Файл сохраненной игры не подходит для этой версии."},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     Restart();
     if (c.bytes)
       WriteSlot(*c.bytes);
     else
       std::filesystem::remove(folder_ / "Slot.sav");
-    GameState before = S();
+    const GameState before = S();
+    const std::string log = F().MsgBoxLbl.Caption;
     PressAndRelease(F().LoadBtn);
-    EXPECT_EQ(Message(), c.message) << c.what;
-    EXPECT_TRUE(F().MainMenu.EffectivelyVisible()) << c.what;
-    EXPECT_FALSE(F().GameBox.Visible) << c.what;
+    EXPECT_EQ(Message(), c.message);
+    EXPECT_TRUE(F().MainMenu.EffectivelyVisible());
+    EXPECT_FALSE(F().GameBox.Visible);
+    EXPECT_EQ(F().MsgBoxLbl.Caption, log);
     GameState after = S();
     after.SaveMarker = before.SaveMarker;  // a read marker is all that may change
-    EXPECT_TRUE(after == before) << c.what;
+    // Saved member by saved member, then every member at once.
+    EXPECT_EQ(SlotLines(after), SlotLines(before));
+    EXPECT_TRUE(after == before);
   }
+
+  // The same file undamaged loads, and every member it holds shows.
+  Restart();
+  WriteSlot(Join(good));
+  PressAndRelease(F().LoadBtn);
+  EXPECT_EQ(Message(), "");
+  EXPECT_EQ(SlotLines(S()), good);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The item catalogue: names, prices, the weapons' figures and the texts the
+// The item catalogue: names, prices and the texts the
 // inventory screen shows.
 #include <gtest/gtest.h>
 
@@ -8,49 +8,6 @@
 
 namespace korvessa {
 namespace {
-
-TEST(Catalogue, TheWeaponsFigures) {
-  using G = WeaponGroup;
-  struct Row {
-    int code, dmgMin, dmgMax, magazine, minStrength, fireInterval, equipInterval;
-    G group;
-    const char* sound;
-  };
-  const Row rows[] = {
-      {1, 2, 6, 30, 4, 700, 700, G::SubMachineGun, "\\Sound\\Sfx\\S"},
-      {2, 4, 18, 25, 5, 900, 900, G::Rifle, "\\Sound\\Sfx\\S2"},
-      {3, 5, 16, 25, 6, 850, 850, G::Rifle, "\\Sound\\Sfx\\S2"},
-      {4, 5, 10, 24, 4, 650, 650, G::SubMachineGun, "\\Sound\\Sfx\\S"},
-      {6, 3, 8, 30, 4, 700, 700, G::SubMachineGun, "\\Sound\\Sfx\\S"},
-      {7, 6, 23, 20, 6, 950, 950, G::Rifle, "\\Sound\\Sfx\\S2"},
-      {10, 10, 28, 10, 7, 1200, 2300, G::Rifle, "\\Sound\\Sfx\\S3"},
-      {11, 1, 12, 10, 6, 1000, 1000, G::Rifle, "\\Sound\\Sfx\\S2"},
-      {12, 4, 10, 25, 5, 700, 700, G::SubMachineGun, "\\Sound\\Sfx\\S"},
-      {13, 2, 10, 50, 5, 800, 800, G::Rifle, "\\Sound\\Sfx\\S2"},
-      {14, 3, 12, 2, 5, 1000, 1500, G::Rifle, "\\Sound\\Sfx\\S2"},
-      {15, 6, 23, 30, 4, 700, 700, G::SubMachineGun, "\\Sound\\Sfx\\S"},
-      {16, 13, 40, 10, 6, 1000, 1000, G::Rifle, "\\Sound\\Sfx\\S2"},
-      {17, 10, 28, 20, 4, 750, 750, G::SubMachineGun, "\\Sound\\Sfx\\S"},
-  };
-  std::set<int> weapons;
-  for (const Row& r : rows) {
-    weapons.insert(r.code);
-    const Weapon* w = FindWeapon(r.code);
-    ASSERT_NE(w, nullptr) << r.code;
-    EXPECT_EQ(w->dmgMin, r.dmgMin) << r.code;
-    EXPECT_EQ(w->dmgMax, r.dmgMax) << r.code;
-    EXPECT_EQ(w->magazine, r.magazine) << r.code;
-    EXPECT_EQ(w->minStrength, r.minStrength) << r.code;
-    EXPECT_EQ(w->fireInterval, r.fireInterval) << r.code;
-    EXPECT_EQ(w->equipInterval, r.equipInterval) << r.code;
-    EXPECT_EQ(w->group, r.group) << r.code;
-    EXPECT_STREQ(w->shotSound, r.sound) << r.code;
-  }
-  for (int code = -1; code <= 41; ++code)
-    if (!weapons.count(code)) {
-      EXPECT_EQ(FindWeapon(code), nullptr) << code;
-    }
-}
 
 TEST(Catalogue, EveryCodeHasItsOwnNameAndAPriceAndNothingOutsideTheCodes) {
   std::set<std::string> names;

@@ -1,5 +1,6 @@
 // Using items by a double click on the inventory screen: every kind of item,
 // equipping weapons, the radio, and the addiction steps of AddictTimer.
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -213,6 +214,50 @@ TEST_F(ItemsTest, EquippingSwapsTheWeaponIntoTheHandWithItsRounds) {
   EXPECT_EQ(f.Inv[2].Picture(), Pic(1));
   CloseInventory();
   EXPECT_EQ(f.AllowToShootTimer.Interval(), 800);
+}
+
+// A weapon taken into the hand, as the player meets it: an ammo pack fills it
+// to its own magazine on the game screen, and its shots roll the damage of
+// its own range while the chance counters run.
+TEST_F(ItemsTest, AWeaponInHandReloadsToItsMagazineAndRollsItsOwnDamage) {
+  const struct {
+    int code;
+    const char* magazine;
+    int dmgMin, dmgMax;
+  } cases[] = {
+      {ItemM3A1, "30", 2, 6},
+      {ItemSawedOff, "2", 3, 12},
+      {ItemGaussRifle, "10", 13, 40},
+      {ItemStimpak, "7", 2, 6},  // not a weapon: no rounds, the old range stays
+  };
+  Form1& f = F();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    Character();
+    S().Strength = 8;
+    S().WeaponDmgMin = 2;
+    S().WeaponDmgMax = 6;
+    S().HandItem = 0;
+    S().HandRounds = 7;
+    SetInventory({c.code, ItemAmmoPack});
+    OpenInventory();
+    Use(0);
+    CloseInventory();
+    f.GameBox.Visible = true;
+    App().MoveOver(f.GameBox);
+    Key(65);
+    EXPECT_TRUE(Logged("* Оружие перезаряжено."));
+    EXPECT_EQ(f.GameScreenAmmo.Caption, c.magazine);
+    Advance(100);  // a counter below the new range climbs into it first
+    int low = 1000, high = -1000;
+    for (int tick = 0; tick < 200; ++tick) {
+      Advance(1);
+      low = std::min<int>(low, S().WeaponDmgRoll);
+      high = std::max<int>(high, S().WeaponDmgRoll);
+    }
+    EXPECT_EQ(low, c.dmgMin);
+    EXPECT_EQ(high, c.dmgMax);
+  }
 }
 
 TEST_F(ItemsTest, TheSniperRifleAndTheSawnOffAreSlowUntilTheInventoryCloses) {

@@ -171,31 +171,41 @@ TEST_F(Intro, HeldEnterEndsTheBriefingAtLine13AndTheCampTakesTheFocusByItself) {
   EXPECT_EQ(m.L1.Caption, kMorningCaption);
 }
 
+// What the player sees of the prompt over three rounds: a dark green that
+// brightens smoothly to nearly white and fades back the same way, then a dark
+// pause, round after round alike.
 TEST_F(Intro, ThePromptPulsesForASecondAndStaysDarkForHalfASecond) {
   ToBase();
   IntroForm& m = M();
   const Color dark = Rgb(0, 64, 0);
-  const Color expected[] = {dark,
-                            Rgb(0, 128, 0),
-                            Rgb(0, 192, 0),
-                            Rgb(0, 255, 0),
-                            Rgb(128, 255, 128),
-                            Rgb(192, 255, 192),
-                            Rgb(128, 255, 128),
-                            Rgb(0, 255, 0),
-                            Rgb(0, 192, 0),
-                            Rgb(0, 128, 0),
-                            dark,
-                            dark,
-                            dark,
-                            dark,
-                            dark,
-                            dark,
-                            Rgb(0, 128, 0)};  // and round again
-  for (size_t i = 0; i < std::size(expected); ++i) {
+  EXPECT_EQ(m.L2.ForeColor, dark);
+  std::vector<Color> seen;
+  for (int tick = 0; tick < 46; ++tick) {
     Advance(100);
-    EXPECT_EQ(m.L2.ForeColor, expected[i]) << "tick " << i + 1;
+    seen.push_back(m.L2.ForeColor);
   }
+  auto light = [](Color c) { return (c & 0xFF) + (c >> 8 & 0xFF) + (c >> 16 & 0xFF); };
+  // Runs of lit and of dark ticks, after the dark tick at the start.
+  std::vector<std::pair<bool, int>> runs;
+  for (size_t i = 1; i < seen.size(); ++i) {
+    const bool lit = seen[i] != dark;
+    if (runs.empty() || runs.back().first != lit) runs.push_back({lit, 0});
+    ++runs.back().second;
+  }
+  ASSERT_GE(runs.size(), 5u);
+  for (size_t r = 0; r + 1 < runs.size(); ++r)
+    EXPECT_EQ(runs[r].second, runs[r].first ? 9 : 6) << "run " << r;  // 0.9 s lit, 0.6 s dark
+  // Each pulse rises to its lightest in the middle and falls back the same way.
+  for (size_t start = 1; start + 9 <= seen.size(); start += 15) {
+    const Color* pulse = &seen[start];
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_LT(light(pulse[k]), light(pulse[k + 1])) << start + k;
+      EXPECT_EQ(pulse[k], pulse[8 - k]) << start + k;
+    }
+    EXPECT_GT(light(pulse[4]), light(Rgb(0, 255, 0)));  // past full green towards white
+    EXPECT_GT(light(pulse[0]), light(dark));
+  }
+  for (size_t i = 0; i + 15 < seen.size(); ++i) EXPECT_EQ(seen[i], seen[i + 15]) << "tick " << i + 1;
 }
 
 TEST_F(Intro, TheAttackRoarsAtFrame6AndEndsAfterOnePass) {

@@ -132,6 +132,31 @@ TEST_F(Science, AFindWithAFullInventoryWaitsForTheReturn) {
   EXPECT_EQ(Cell(FlagSlaverRadio), 6);
 }
 
+// The boxes' ammunition and mentats come together or wait together.
+TEST_F(Science, ATwoItemFindWaitsForTwoFreeSlots) {
+  for (int free : {0, 1, 2}) {
+    SCOPED_TRACE(free);
+    SetCells({{FlagBoxesSearched, 4}});
+    FillInventory(ItemStimpak);
+    for (int k = 0; k < free; ++k) S().InvItems[30 - k] = ItemNone;
+    ClearLog();
+    Use(8, 1);
+    if (free < 2) {
+      EXPECT_EQ(Message(), "Нет места в инвентаре!");
+      EXPECT_EQ(Written(), "");
+      EXPECT_EQ(Cell(FlagBoxesSearched), 4);
+      EXPECT_EQ(S().InvItems[30], free ? ItemNone : ItemStimpak);
+      DismissMessage();
+    } else {
+      EXPECT_EQ(Message(), "");
+      EXPECT_EQ(Written(), "* Ты нашел упаковку патронов и Ментат.");
+      EXPECT_EQ(Cell(FlagBoxesSearched), 5);
+      EXPECT_EQ(S().InvItems[29], ItemAmmoPack);
+      EXPECT_EQ(S().InvItems[30], ItemMentats);
+    }
+  }
+}
+
 TEST_F(Science, TheJunkiesPocketsHoldAFruitAndTwoCoinsOnce) {
   SetCells({});
   SetInventory({});

@@ -47,6 +47,26 @@ const std::vector<Node> kTiny = {
     {15, {}, {Rep(Town::Patrol, -2)}, {}},
     {20, {}, {Raise(&GameState::Intelligence, 1, 10, "* Интелект повысился на 1.")}, {}},
     {500, {{nullptr, "   Особый"}}, {}, {Say("* Назад", Go(1))}},
+    // Deals for the full-pack rule; cell 40 is the quest step they set.
+    {30,
+     {{nullptr, "   Сделки"}},
+     {},
+     {Say("* Подарок", {Give(ItemHolodisk), SetCell(40, 1)}, Go(31)),
+      Say("* Награда", {Give(ItemStimpak), Give(ItemAmmoPack), Give(ItemBeer), Rep(Town::Klamath, 1),
+                         Raise(&GameState::Intelligence, 1, 10, "* Интелект повысился на 1.")},
+          Go(31)),
+      Say("* Купить", {Pay(5), Give(ItemJet)}, Go(31)),
+      Say("* Заплатить за винтовку", {Pay(20), SetCell(40, 2)}, Go(32)),
+      Say("* Обмен", {Take(ItemRadAway), Give(ItemBeer)}, Go(31))}},
+    {31, {{nullptr, "   Готово"}}, {}, {}},
+    {33, {}, {SetCellIf(41, 1, 2), Count(42)}, {}},
+    // The goods of node 30's payment, handed over at this node's showing; the
+    // guard reads the cell that the payment sets.
+    {32,
+     {{nullptr, "   Винтовка твоя"}},
+     {When(CellIs<40, 2>, Give(ItemGaussRifle)), When(CellIs<40, 2>, SetCell(40, 3)),
+      When(CellIs<40, 9>, Give(ItemBeer))},
+     {}},
 };
 const NodeTable kTinyTable{kTiny};
 
@@ -150,19 +170,97 @@ TEST_F(Engine, AChargeThePlayerCannotPayIsRefused) {
   EXPECT_EQ(S().Money, 1);
 }
 
-TEST_F(Engine, APurchaseWithoutRoomTakesNoCoinsButAGiftStillTries) {
-  Open(3);
-  FillInventory(ItemStimpak);
-  Reply(1);
-  EXPECT_EQ(Message(), "Нет места в инвентаре!");
-  EXPECT_EQ(S().Money, 300);
-  F().Image1_Click();
-  Reply(2);  // a gift: AddItem refuses it with its own message
-  EXPECT_EQ(Message(), "Нет места в инвентаре!");
+// With too few free slots a deal changes nothing at all and says so; with
+// room it goes through whole. A pair of nodes is one deal: the payment at the
+// reply, the rifle at the next node's showing.
+TEST_F(Engine, NoDealLosesAnythingToAFullPack) {
+  struct Deal {
+    const char* name;
+    int reply, items, next, cell;
+  } const deals[] = {
+      {"gift", 0, 1, 31, 1},
+      {"reward", 1, 3, 31, 0},
+      {"purchase", 2, 1, 31, 0},
+      {"pair of nodes", 3, 1, 32, 3},
+  };
+  for (const Deal& deal : deals) {
+    for (int free : {0, 1, 3}) {
+      SCOPED_TRACE(std::string(deal.name) + ", free slots " + std::to_string(free));
+      F().Image1_Click();
+      for (int slot = 0; slot <= 30; ++slot) S().InvItems[slot] = slot < 31 - free ? ItemRadAway : 0;
+      S().Money = 100;
+      S().QuestFlags[40] = 0;
+      S().RepKlamath = 0;
+      S().Intelligence = 5;
+      Open(30);
+      F().MsgBoxLbl.Caption.clear();
+      const auto pack = S().InvItems;
+      Reply(deal.reply);
+      if (free < deal.items) {
+        EXPECT_EQ(Message(), "Нет места в инвентаре!");
+        EXPECT_EQ(S().TalkNode, 30);
+        EXPECT_EQ(Line(), "   Сделки");
+        EXPECT_EQ(S().InvItems, pack);
+        EXPECT_EQ(S().Money, 100);
+        EXPECT_EQ(S().QuestFlags[40], 0);
+        EXPECT_EQ(S().RepKlamath, 0);
+        EXPECT_EQ(S().Intelligence, 5);
+        EXPECT_EQ(Log(), "");
+      } else {
+        EXPECT_EQ(Message(), "");
+        EXPECT_EQ(S().TalkNode, deal.next);
+        EXPECT_EQ(FreeInventorySlots(S()), free - deal.items);
+        EXPECT_EQ(S().QuestFlags[40], deal.cell);
+      }
+    }
+  }
+  // Once paid, the rifle is in the pack and the cell moved on.
+  EXPECT_EQ(Count(ItemGaussRifle), 1);
+  EXPECT_EQ(S().Money, 80);
+}
+
+TEST_F(Engine, ItemsTheDealTakesFreeTheirSlotsAndGuardsThatFailAskNoRoom) {
+  FillInventory(ItemRadAway);
+  Open(30);
+  Reply(4);  // a swap fits into a full pack
+  EXPECT_EQ(Message(), "");
+  EXPECT_EQ(S().TalkNode, 31);
+  EXPECT_EQ(Count(ItemBeer), 1);
+  EXPECT_EQ(Count(ItemRadAway), 30);
+
+  // Node 32's guarded beer is not handed over, so it needs no slot.
+  EmptyInventory();
+  for (int slot = 0; slot < 30; ++slot) S().InvItems[slot] = ItemRadAway;
+  S().Money = 100;
+  Open(30);
+  Reply(3);
+  EXPECT_EQ(S().TalkNode, 32);
+  EXPECT_EQ(Count(ItemGaussRifle), 1);
   EXPECT_EQ(Count(ItemBeer), 0);
 
+  // Shown by itself, not from a reply, a node whose items do not fit waits
+  // whole for a later showing.
+  S().QuestFlags[40] = 2;
+  Open(32);
+  EXPECT_EQ(Message(), "Нет места в инвентаре!");
+  EXPECT_EQ(S().QuestFlags[40], 2);
+  EXPECT_EQ(Line(), "   Винтовка твоя");
+}
+
+TEST_F(Engine, AOnceOnlyStepMovesItsCellFromItsValueAloneAndACounterCountsEachShowing) {
+  for (int from : {0, 1, 2, 5}) {
+    S().QuestFlags[41] = from;
+    S().QuestFlags[42] = 0;
+    Open(33);
+    Open(33);
+    EXPECT_EQ(S().QuestFlags[41], from == 1 ? 2 : from) << from;
+    EXPECT_EQ(S().QuestFlags[42], 2) << from;
+  }
+}
+
+TEST_F(Engine, APurchaseTakesTheCoinsAndHandsOverAnUnloadedItem) {
+  Open(3);
   EmptyInventory();
-  F().Image1_Click();
   S().AddItemRounds = 24;  // left by a container move
   Reply(1);
   EXPECT_EQ(Message(), "");

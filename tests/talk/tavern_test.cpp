@@ -72,6 +72,30 @@ TEST_F(Tavern, BobKeepsHisDrinkAndTheCoinsWhenThePackIsFull) {
   EXPECT_EQ(S().TalkNode, 13);
 }
 
+// The room's finds wait for a free slot instead of being lost with their cell set.
+TEST_F(Tavern, TheGuestRoomsFindsWaitForRoomInThePack) {
+  FillInventory(ItemRadAway);
+  Open(23);
+  for (int reply : {1, 3}) {  // the nightstand's three items, the table's holodisk
+    Reply(reply);
+    EXPECT_EQ(Message(), "Нет места в инвентаре!") << reply;
+    EXPECT_EQ(S().TalkNode, 23) << reply;
+    F().Image1_Click();
+  }
+  EXPECT_EQ(S().QuestFlags[FlagNightstandLooted], 0);
+  EXPECT_EQ(S().QuestFlags[FlagHolodiskFound], 0);
+
+  S().InvItems[30] = 0;
+  Reply(3);
+  EXPECT_EQ(S().TalkNode, 27);
+  EXPECT_EQ(Count(ItemHolodisk), 1);
+  EXPECT_EQ(S().QuestFlags[FlagHolodiskFound], 1);
+  Reply(0);  // to bed: the next visits to the table need no room
+  Open(27);
+  EXPECT_EQ(Message(), "");
+  EXPECT_EQ(S().Intelligence, 6);
+}
+
 TEST_F(Tavern, TheMagazineIsOfferedOnlyWhileCarriedAndEachShowingOfNode82TakesOne) {
   Open(81);
   EXPECT_EQ(Replies()[1], "");

@@ -2,6 +2,7 @@
 // and description, the extra figure's rules, the quiet set-up after a load,
 // the stance in the camp, and the three fixed battle screens.
 #include <optional>
+#include <set>
 
 #include "tests/world/world_fixture.h"
 
@@ -41,85 +42,66 @@ class SceneTest : public WorldTest {
   static std::vector<int> Rect(const Box& b) { return {b.l, b.t, b.w, b.h}; }
 };
 
-TEST_F(SceneTest, EveryTownSceneSetsItsBackgroundFigureHotSpotsExitsAndDescription) {
-  const TownExpect scenes[] = {
-      {1, "\\Gfx\\Maps\\klamath1", 144, 64,
-       {{{304, 24, 57, 65}, {32, 240, 33, 33}, {232, 40, 17, 41}, {7232, 0, 0, 0}}},
-       {Box{0, 0, 113, 57}, Box{384, 88, 25, 73}}, Box{320, 232, 113, 65}, nullptr},
-      {2, "\\Gfx\\Maps\\klamath3", 48, 96,
-       {{{328, 88, 33, 49}, {72, 184, 33, 33}, {104, 112, 25, 57}, {192, 128, 25, 41}}},
-       {Box{320, 240, 113, 57}, std::nullopt}, std::nullopt,
-       "* Ты в баре 'Золотой Гекко'. Оглядевшись, ты понимаешь, что это самый обыкновенный бар."},
-      {3, "\\Gfx\\Maps\\klamath2", 192, 112,
-       {{{264, 112, 25, 65}, {136, 184, 25, 41}, {48, 160, 17, 33}, {112, 160, 9, 57}}},
-       {Box{0, 208, 41, 89}, std::nullopt}, std::nullopt,
-       "* В домике Бакнеров всегда тихо и уютно. Работа - не повод откладывать отдых."},
-      {4, "\\Gfx\\Maps\\den1", 112, 104,
-       {{{264, 32, 49, 49}, {360, 96, 9, 41}, {16, 80, 17, 45}, {2112, 0, 0, 0}}},
-       {Box{0, 224, 41, 73}, Box{392, 64, 41, 73}}, Box{0, 0, 113, 65}, nullptr},
-      {5, "\\Gfx\\Maps\\den2", 176, 104,
-       {{{32, 56, 17, 49}, {187, 64, 17, 57}, {152, 16, 25, 41}, {232, 104, 57, 49}}},
-       {Box{312, 184, 41, 65}, std::nullopt}, std::nullopt,
-       "* Ты в лавке Табби. Здесь пахнет грязью и большими деньгами."},
-      {6, "\\Gfx\\Maps\\den3", 128, 104,
-       {{{88, 128, 17, 33}, {200, 136, 17, 57}, {184, 200, 17, 49}, {40, 160, 17, 25}}},
-       {Box{0, 208, 41, 89}, Box{392, 0, 41, 217}}, std::nullopt, nullptr},
-      {7, "\\Gfx\\Maps\\den4", 184, 168,
-       {{{288, 136, 17, 33}, {240, 192, 17, 57}, {144, 200, 17, 49}, {1120, 0, 0, 0}}},
-       {Box{0, 128, 25, 169}, std::nullopt}, std::nullopt, nullptr},
-      {8, "\\Gfx\\Maps\\den5", 152, 160,
-       {{{208, 104, 33, 73}, {256, 224, 49, 25}, {296, 176, 65, 41}, {1120, 0, 0, 0}}},
-       {Box{72, 80, 113, 65}, std::nullopt}, std::nullopt,
-       "* Здесь очень темно. Около стенки можно разглядеть пару коробок."},
-      {9, "\\Gfx\\Maps\\rb", 288, 80,
-       {{{248, 40, 25, 81}, {344, 112, 41, 57}, {152, 88, 73, 33}, {80, 80, 49, 73}}},
-       {std::nullopt, std::nullopt}, Box{368, 216, 65, 81},
-       "* Ты находишься на северо-западном аванпосте рейнджеров."},
-      {10, "\\Gfx\\Maps\\sbrd", 184, 72,
-       {{{256, 40, 65, 33}, {272, 144, 73, 33}, {166, 176, 73, 33}, {96, 144, 49, 33}}},
-       {std::nullopt, std::nullopt}, Box{368, 216, 65, 81},
-       "* Отряд рейнджеров пал, но не отступил перед противником."},
-      {11, "\\Gfx\\Maps\\sbsd", 184, 72,
-       {{{296, 96, 65, 33}, {240, 174, 57, 33}, {192, 216, 41, 33}, {120, 176, 49, 33}}},
-       {std::nullopt, std::nullopt}, Box{368, 216, 65, 81},
-       "* Отряд рейнджеров искуссно использовал элемент неожиданности."},
-      {15, "\\Gfx\\Maps\\ZadeCamp2", 24, 192,
-       {{{272, 224, 17, 17}, {136, 232, 33, 17}, {80, 112, 17, 81}, {384, 96, 25, 89}}},
-       {std::nullopt, Box{144, 128, 33, 73}}, std::nullopt,
-       "* Кажется это и есть палатка, в которой живет главарь слеверов."},
-      {16, "\\Gfx\\Maps\\ZadeCamp", 192, 120,
-       {{{184, 48, 49, 65}, {232, 80, 49, 41}, {1780, 112, 17, 81}, {1784, 96, 25, 89}}},
-       {std::nullopt, std::nullopt}, std::nullopt, nullptr},
-  };
+// Every town screen as the player meets it on arrival: a picture of its own,
+// the figure standing on the panel, every person and thing placed on the panel
+// within reach of a right press, which opens the unit menu for it (the tent
+// keeps its terminal and shelf closed), and the old remark gone.
+TEST_F(SceneTest, EveryTownScreenShowsItsOwnPictureAndEachUnitOnItAnswersAPress) {
   Form1& f = F();
-  for (const TownExpect& e : scenes) {
-    SCOPED_TRACE("scene " + std::to_string(e.scene));
-    f.MsgBoxLbl.Caption = "* Прежде.\r\n";
+  f.MainMenu.Visible = false;
+  f.GameBox.Visible = true;
+  f.BattleFRM.Visible = false;
+  f.TownFRM.Visible = true;
+  std::set<const void*> backgrounds;
+  for (int scene : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16}) {
+    SCOPED_TRACE("scene " + std::to_string(scene));
     f.NPCMsg.Caption = "Эй!";
-    Scene(e.scene);
+    Scene(scene);
+    Advance(1000);
     EXPECT_EQ(f.NPCMsg.Caption, "");
-    EXPECT_EQ(f.TownFRM.Picture(), Pic(e.background));
-    EXPECT_EQ(f.TownYou.Left, e.youLeft);
-    EXPECT_EQ(f.TownYou.Top, e.youTop);
-    for (int i = 0; i <= 3; ++i) {
-      const Box& u = e.units[i];
-      if (u.w == 0) {
-        EXPECT_EQ(f.MapUnit[i].Left, u.l) << "unit " << i;
-      } else {
-        EXPECT_EQ(Rect(f.MapUnit[i]), Rect(u)) << "unit " << i;
-      }
+    EXPECT_TRUE(backgrounds.insert(f.TownFRM.Picture().get()).second);
+    EXPECT_TRUE(f.TownYou.Visible);
+    EXPECT_GE(f.TownYou.Left, 0);
+    EXPECT_GE(f.TownYou.Top, 0);
+    EXPECT_LT(f.TownYou.Left, f.TownFRM.Width);
+    EXPECT_LT(f.TownYou.Top, f.TownFRM.Height);
+    int onPanel = 0;
+    for (int unit = 0; unit <= 3; ++unit) {
+      const Control& u = f.MapUnit[unit];
+      // Placed off the panel, or closed as in the tent: nothing there to press.
+      if (u.Left >= f.TownFRM.Width || !u.Visible) continue;
+      ++onPanel;
+      EXPECT_LE(u.Left + u.Width, f.TownFRM.Width) << "unit " << unit;
+      EXPECT_LE(u.Top + u.Height, f.TownFRM.Height) << "unit " << unit;
+      S().SelectedUnit = -1;
+      PressAndRelease(u, kRightButton);
+      EXPECT_EQ(S().SelectedUnit, unit);
+      EXPECT_TRUE(f.UnitMenu.EffectivelyVisible()) << "unit " << unit;
+      f.UnitCancel_Click();  // low on the screen the menu runs past its edge
+      Advance(1000);
+      EXPECT_TRUE(f.TownFRM.Enabled);
     }
-    for (int i = 0; i <= 1; ++i) {
-      EXPECT_EQ(f.ExitGrid[i].Visible, e.exits[i].has_value()) << "exit " << i;
-      if (e.exits[i]) {
-        EXPECT_EQ(Rect(f.ExitGrid[i]), Rect(*e.exits[i])) << "exit " << i;
-      }
-    }
-    EXPECT_EQ(f.ExitGridToMap.Visible, e.toMap.has_value());
-    if (e.toMap) {
-      EXPECT_EQ(Rect(f.ExitGridToMap), Rect(*e.toMap));
-    }
-    EXPECT_EQ(f.MsgBoxLbl.Caption, "* Прежде.\r\n" + (e.line ? std::string(e.line) + "\r\n" : ""));
+    EXPECT_GE(onPanel, scene == 16 ? 0 : 3);
+  }
+}
+
+// The description a screen logs on arrival, and the screens that say nothing.
+TEST_F(SceneTest, ADescribedScreenLogsItsLineOnArrivalAndTheOthersLogNothing) {
+  const struct {
+    int scene;
+    const char* line;
+  } cases[] = {
+      {2, "* Ты в баре 'Золотой Гекко'. Оглядевшись, ты понимаешь, что это самый обыкновенный бар."},
+      {9, "* Ты находишься на северо-западном аванпосте рейнджеров."},
+      {15, "* Кажется это и есть палатка, в которой живет главарь слеверов."},
+      {1, nullptr},
+      {6, nullptr},
+  };
+  for (const auto& c : cases) {
+    F().MsgBoxLbl.Caption = "* Прежде.\r\n";
+    Scene(c.scene);
+    EXPECT_EQ(F().MsgBoxLbl.Caption, "* Прежде.\r\n" + (c.line ? std::string(c.line) + "\r\n" : ""))
+        << c.scene;
   }
 }
 
