@@ -136,6 +136,9 @@ void Form1::CharBtn_MouseUp() {
 void Form1::ShowCharacterSheet() {
   gs.CreatingChar = kFalse;
   NameLabel.Caption = gs.PlayerName;
+  // A loaded game never went through the creation's confirmation, which is
+  // what first shows the name.
+  NameLabel.Visible = true;
   ShowNumber(ST, gs.Strength);
   ShowNumber(AG, gs.Agility);
   ShowNumber(CH, gs.Charisma);

@@ -354,6 +354,10 @@ class Form1 {
   void StartTalk();
   // The entry node the rows choose for SelectedUnit in SceneNo, 0 for none.
   int EntryNode() const;
+  // The remark label moved over a speaker's head, to be cleared three seconds
+  // after this, the latest line or remark; the caller sets the words.
+  void SayOverHead(int left, int top);
+  void NPCTalkTimer_Timer();
   void NPCMsgTimer_Timer();
   void ExitGrid_Click(int index);
   // The line about the unit in SelectedUnit, into the log.

@@ -28,9 +28,7 @@ bool RobGambler(Form1& f) {
 
 // Korgan guards his locker himself while he is at the outpost.
 bool KorganAtHisLocker(Form1& f) {
-  f.NPCMsg.Move(112, 96);
-  f.NPCMsgTimer.Stop();
-  f.NPCMsgTimer.Start();
+  f.SayOverHead(112, 96);
   if (f.gs.QuestFlags[FlagMetKorgan] == 0)
     f.NPCMsg.Caption = "Эй ты! А ну отойди от моего ящика!";
   else

@@ -165,7 +165,7 @@ AnimationRef DecodeAnimation(const std::string& shownName);
 // Writes a surface as a PNG file (screenshots for tests and for looking at).
 bool SavePng(const Surface& s, const std::string& path);
 
-// Renders text with the DejaVu fonts.
+// Renders text with the fonts the designs' fonts are mapped onto.
 struct TextStyle {
   Font font;
   Color color = kBlack;

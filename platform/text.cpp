@@ -1,6 +1,7 @@
-// Text with SDL2_ttf and the DejaVu fonts, whatever font a design names: the
-// designs ask for Windows fonts that a Linux machine does not have, and DejaVu
-// covers Cyrillic.
+// Text with SDL2_ttf, whatever font a design names: the designs ask for
+// Windows fonts that a Linux machine does not have. Liberation Sans has
+// Arial's widths, which run close to the designs' MS Sans Serif, and covers
+// Cyrillic; DejaVu stands in where it is missing, and draws the regular face.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -18,14 +19,26 @@ namespace plat {
 
 namespace {
 
+// Every label of the designs is bold. The regular face serves only the
+// placeholders' small captions, and Liberation's thin regular stems come out
+// faint at such sizes, so that stays DejaVu.
 const char* const kRegular[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf",
+    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
 };
 const char* const kBold[] = {
+    "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
     "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf",
 };
+
+// The distance from one line's top to the next. The fonts' own spacing (12
+// pixels at the log's size) cuts the last line off the log when it holds the
+// two longest entries; the size and a tenth still clears the descenders.
+int LineSpacing(int pixelSize) { return static_cast<int>(std::lround(pixelSize * 1.1)); }
 
 struct FontCache {
   bool tried = false;
@@ -61,7 +74,8 @@ struct FontCache {
     }
     if (!font) {
       static bool told = false;
-      if (!told) std::fprintf(stderr, "korvessa: the DejaVu fonts are missing; text is not drawn\n");
+      if (!told)
+        std::fprintf(stderr, "korvessa: neither Liberation Sans nor DejaVu is installed; text is not drawn\n");
       told = true;
     }
     fonts[key] = font;
@@ -164,8 +178,9 @@ const Surface* RenderRun(TTF_Font* font, const Font& f, const std::string& s) {
 }  // namespace
 
 int FontPixelSize(const Font& f) {
-  // Points at 96 dots per inch; DejaVu runs wider than the fonts the designs
-  // were made with, so it is set a little smaller to fit the same boxes.
+  // Points at 96 dots per inch, set a tenth smaller: at 8.25 points that is
+  // 10 pixels, where every text of the game fits the label its design made
+  // for it (at 11 the two longest log entries wrap to ten lines).
   return std::max(6, static_cast<int>(std::lround(f.points * 96.0 / 72.0 * 0.9)));
 }
 
@@ -181,7 +196,7 @@ void DrawText(Surface& dst, const std::string& utf8, const Rect& box, const Text
   if (!font) return;
   Rect c = clip.Intersect(box);
   if (c.Empty()) return;
-  int skip = TTF_FontLineSkip(font);
+  int skip = LineSpacing(FontPixelSize(style.font));
   int y = box.y;
   std::uint32_t color = ToArgb(style.color);
   for (const std::string& line : Lines(font, utf8, box.w, wrap)) {

@@ -63,6 +63,8 @@ void FillStock(GameState& s, std::span<const StockRow> rows, int d);
 // Stock rules A (Maida, the road merchant) and B (Sajag).
 void StockMaida(GameState& s, int d);
 void StockSajag(GameState& s, int d);
+// Stock rule C (Tubby).
+void StockTubby(GameState& s, int d);
 // Stock rule D (the caravaneer).
 void StockCaravaneer(GameState& s, int d);
 
@@ -115,6 +117,11 @@ inline Reply Offer(Cond when, std::string_view caption, Outcome then) {
 }
 inline Reply Offer(Cond when, std::string_view caption, std::vector<Effect> effects, Outcome then) {
   return {{{when, caption}}, {{when, std::move(effects), then}}};
+}
+// Shown while `shown` holds; a click is answered while `answered` holds (none:
+// always), whether the caption is on show or not.
+inline Reply ShownWhen(Cond shown, Cond answered, std::string_view caption, Outcome then) {
+  return {{{shown, caption}}, {{answered, {}, then}}};
 }
 inline Reply Blank() { return {}; }
 

@@ -32,6 +32,9 @@ const NodeTable& GameNodes() {
       SpeakerZane(),
       SpeakerRobotTerminal(),
       SpeakerJulius(),
+      SpeakerTubby(),
+      SpeakerPatrick(),
+      SpeakerJunkieHealer(),
   };
   return nodes;
 }

@@ -35,5 +35,8 @@ const std::vector<Node>& SpeakerGateSentries();
 const std::vector<Node>& SpeakerZane();
 const std::vector<Node>& SpeakerRobotTerminal();
 const std::vector<Node>& SpeakerJulius();
+const std::vector<Node>& SpeakerTubby();
+const std::vector<Node>& SpeakerPatrick();
+const std::vector<Node>& SpeakerJunkieHealer();
 
 }  // namespace korvessa::talk

@@ -25,6 +25,21 @@ constexpr StockRow kStockSajag[] = {
     {kAlways, ItemGoldenSkin, ItemGoldenSkin},
 };
 
+// Slot k offers its first item while the die is at most k + 1; the last row
+// lays out ammunition only at 10 and leaves the slot empty below.
+constexpr StockRow kStockTubby[] = {
+    {1, ItemM3A1, ItemWinchester},
+    {2, ItemCaws, ItemUzi},
+    {3, ItemMedicalBook, ItemRemington},
+    {4, ItemUmp45, ItemThompson},
+    {5, ItemSawedOff, ItemAdultMagazine},
+    {6, ItemGunsMagazine, ItemProLockpicks},
+    {7, ItemDynamite, ItemScienceBook},
+    {8, ItemGeigerCounter, ItemJet},
+    {9, ItemBuffout, ItemMentats},
+    {9, ItemNone, ItemAmmoPack},
+};
+
 }  // namespace
 
 void FillStock(GameState& s, std::span<const StockRow> rows, int d) {
@@ -38,6 +53,8 @@ void FillStock(GameState& s, std::span<const StockRow> rows, int d) {
 void StockMaida(GameState& s, int d) { FillStock(s, kStockMaida, d); }
 
 void StockSajag(GameState& s, int d) { FillStock(s, kStockSajag, d); }
+
+void StockTubby(GameState& s, int d) { FillStock(s, kStockTubby, d); }
 
 // The caravaneer from Broken Hills: each slot has its own threshold, so a
 // high die turns over most of his offer.

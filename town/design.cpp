@@ -14,6 +14,7 @@ const char* const kExitCursor = "\\Gfx\\Ui\\ExitCursor";
 
 void Form1::DesignTown() {
   NPCMsgTimer.Tick = [this] { NPCMsgTimer_Timer(); };
+  NPCTalkTimer.Tick = [this] { NPCTalkTimer_Timer(); };
   TownFRM.Move(14, 14, 429, 293);
   TownFRM.ScaleMode = Scale::Pixels;
   TownFRM.BackColor = kBlack;

@@ -134,9 +134,7 @@ void Form1::StartTalk() {
   }
   for (const Remark& r : kRemarks) {
     if (r.scene != scene || r.unit != unit) continue;
-    NPCMsg.Move(r.left, r.top);
-    NPCMsgTimer.Stop();
-    NPCMsgTimer.Start();
+    SayOverHead(r.left, r.top);
     int roll = gs.Roll10;
     const char* line = nullptr;
     if (scene == 6 && gs.QuestFlags[FlagGamblerRobbed] == 1)
@@ -180,6 +178,12 @@ int Form1::EntryNode() const {
       if (In(gs.EncounterKind, row.kinds) && In(unit, row.units)) node = row.node;
   if (scene == 45 && unit == 21) node = 450;
   return node;
+}
+
+void Form1::SayOverHead(int left, int top) {
+  NPCMsg.Move(left, top);
+  NPCMsgTimer.Stop();
+  NPCMsgTimer.Start();
 }
 
 void Form1::NPCMsgTimer_Timer() {

@@ -144,11 +144,12 @@ bool Opaque(std::uint32_t p) { return (p >> 24) >= 128; }
 int Red(std::uint32_t p) { return (p >> 16) & 255; }
 int Green(std::uint32_t p) { return (p >> 8) & 255; }
 int Blue(std::uint32_t p) { return p & 255; }
+double Luma(std::uint32_t p) { return 0.3 * Red(p) + 0.59 * Green(p) + 0.11 * Blue(p); }
 double Luma(const Image& img) {
   double sum = 0;
   int n = 0;
   for (std::uint32_t p : img.px)
-    if (Opaque(p)) sum += 0.3 * Red(p) + 0.59 * Green(p) + 0.11 * Blue(p), ++n;
+    if (Opaque(p)) sum += Luma(p), ++n;
   return n ? sum / n : 0;
 }
 // The share of pixels that differ between two pictures of one size.
@@ -169,10 +170,10 @@ struct Bounds {
   int W() const { return right - left + 1; }
   int H() const { return bottom - top + 1; }
 };
-// What a figure covers, below the row where its name tag may stand.
-Bounds FigureBounds(const Image& img, int fromRow = 11) {
+// What a figure covers.
+Bounds FigureBounds(const Image& img) {
   Bounds b;
-  for (int y = fromRow; y < img.h; ++y)
+  for (int y = 0; y < img.h; ++y)
     for (int x = 0; x < img.w; ++x)
       if (Opaque(img.At(x, y)))
         b.left = std::min(b.left, x), b.right = std::max(b.right, x), b.top = std::min(b.top, y),
@@ -290,6 +291,15 @@ class AssetFiles : public ::testing::Test {
   static fs::path File(const char* rel) { return *dir_ / rel; }
   static fs::path File(const Entry& e) { return *dir_ / e.path; }
   static Anim AnimOf(const char* name) { return LoadAnim(*dir_ / "Gfx" / name); }
+  // Every animation of a battle or town figure (all but the intro's two), by name.
+  static std::vector<std::pair<std::string, Anim>> FigureAnimations() {
+    std::vector<std::pair<std::string, Anim>> out;
+    for (const Entry& e : assetcat::Catalogue()) {
+      const std::string n = Name(e);
+      if (e.kind == Kind::Animation && n != "Hmis24" && n != "Hmis99") out.push_back({n, LoadAnim(File(e))});
+    }
+    return out;
+  }
 
   static fs::path* dir_;
   static bool own_;
@@ -406,12 +416,8 @@ TEST_F(AssetFiles, AnimationsHaveTheFramesTheGameTimes) {
 }
 
 TEST_F(AssetFiles, AttacksFlashDeathsEndDownStancesIdleBriefly) {
-  for (const Entry& e : assetcat::Catalogue()) {
-    if (e.kind != Kind::Animation) continue;
-    const std::string n = Name(e);
-    if (n == "Hmis24" || n == "Hmis99") continue;
+  for (const auto& [n, a] : FigureAnimations()) {
     SCOPED_TRACE(n);
-    const Anim a = LoadAnim(File(e));
     ASSERT_GE(a.frames.size(), 2u);
     if (EndsWith(n, "A1") || n == "MABoss") {
       const auto flashing = std::count_if(a.frames.begin(), a.frames.end(), HasFlash);
@@ -432,6 +438,71 @@ TEST_F(AssetFiles, AttacksFlashDeathsEndDownStancesIdleBriefly) {
       for (size_t i = 1; i < a.frames.size(); ++i) EXPECT_LT(Differ(a.frames[0], a.frames[i]), 0.2) << "frame " << i;
     }
   }
+}
+
+// A figure is told apart by its colours and shape: nothing is written over
+// its head, where a player would read it as its name, and once it has died
+// nothing floats above the body.
+TEST_F(AssetFiles, FiguresCarryNoTagsAndNothingFloatsOverABody) {
+  for (const auto& [n, a] : FigureAnimations()) {
+    SCOPED_TRACE(n);
+    ASSERT_FALSE(a.frames.empty());
+    for (size_t i = 0; i < a.frames.size(); ++i)
+      EXPECT_GE(FigureBounds(a.frames[i]).top, 5) << "frame " << i << " has something over the figure's head";
+    if (EndsWith(n, "D1")) {
+      EXPECT_GE(FigureBounds(a.frames.back()).top, a.h / 2) << "something stands over the body";
+    }
+  }
+}
+
+// The people of the town screens side by side: the player's town figure, Korgan
+// (who is the player's battle stance), and the stills of Patrick, the
+// caravaneer and Zane stand equally tall.
+TEST_F(AssetFiles, TownFiguresStandAtOneScale) {
+  std::vector<std::pair<std::string, int>> heights;
+  for (const char* anim : {"HMCmbtS1", "HMCmbtS2", "HMCmbtSmgS"})
+    heights.push_back({anim, FigureBounds(AnimOf(anim).frames.front()).H()});
+  for (const char* still : {"HMAdctS1", "HMMaxS1", "HMZeinS1"})
+    heights.push_back({still, FigureBounds(LoadPicture(File((std::string("Gfx/") + still).c_str()))).H()});
+  for (const auto& [name, h] : heights) {
+    EXPECT_GE(h, heights.front().second - 3) << name;
+    EXPECT_LE(h, heights.front().second + 3) << name;
+  }
+}
+
+// Where the windows lay text over their pictures, the pictures are dark and
+// even, so that the text always stands out: the credits' cyan column over the
+// whole splash picture, the commander's yellow lines over the briefing's sky.
+TEST_F(AssetFiles, TextRunsOverDarkEvenGround) {
+  const struct {
+    const char* path;
+    int left, top, right, bottom;  // pixels of the picture, inclusive
+    double brightest, spread;
+  } areas[] = {
+      {"Gfx/Ui/Splash", 1680 / 15, 0, (1680 + 3735) / 15, 444, 80, 80},
+      {"Gfx/Maps/I1", 8, 24, 265, 96, 110, 40},
+  };
+  for (const auto& a : areas) {
+    SCOPED_TRACE(a.path);
+    const Image img = LoadPicture(File(a.path));
+    ASSERT_GT(img.w, a.right);
+    double lo = 255, hi = 0;
+    for (int y = a.top; y <= a.bottom; ++y)
+      for (int x = a.left; x <= a.right; ++x) lo = std::min(lo, Luma(img.At(x, y))), hi = std::max(hi, Luma(img.At(x, y)));
+    EXPECT_LE(hi, a.brightest);
+    EXPECT_LE(hi - lo, a.spread);
+  }
+}
+
+// The main window shows the world map from 8 pixels in, so its right edge
+// falls in the map's margin: nothing stands near it to be cut in two.
+TEST_F(AssetFiles, NothingOnTheMapIsCutByTheWindowsEdge) {
+  const Image map = LoadPicture(File("Gfx/Ui/MapFrm"));
+  ASSERT_EQ(map.w, 471);
+  const int windowEdge = 458 + 8;  // the first column of the picture past the window
+  const std::uint32_t margin = map.At(map.w - 1, 0);
+  for (int y = 0; y < map.h; ++y)
+    for (int x = windowEdge - 3; x < map.w; ++x) ASSERT_EQ(map.At(x, y), margin) << x << "," << y;
 }
 
 TEST_F(AssetFiles, PressedButtonsLookPressedAndLitIconsLookLit) {
@@ -479,7 +550,7 @@ TEST_F(AssetFiles, CursorsPointFromTheirHotSpots) {
   EXPECT_FALSE(Opaque(arrow.At(31, 0)));
   EXPECT_FALSE(Opaque(arrow.At(31, 31)));
   const Image exit = LoadPicture(File("Gfx/Ui/ExitCursor"));
-  const Bounds b = FigureBounds(exit, 0);
+  const Bounds b = FigureBounds(exit);
   // Pointing right: the shape reaches farther right of its middle than left.
   EXPECT_GT(b.right - 16, 16 - b.left - 4);
   EXPECT_TRUE(Opaque(exit.At(16, 16)));

@@ -119,6 +119,28 @@ TEST_F(Loading, OntoTheWastelandScreenAndTheGate) {
   EXPECT_EQ(S().SceneNo, 45);
 }
 
+// A loaded game never passed through creation, yet its sheet names the hero,
+// whether opened by key C or by the sheet button, and again after "Done".
+TEST_F(Loading, TheSheetOfALoadedGameShowsTheName) {
+  SaveAGame(9);
+  Restart();
+  PressAndRelease(F().LoadBtn);
+  ASSERT_EQ(Message(), "");
+  Form1& f = F();
+  App().MoveOver(f.GameBox);  // the keyboard focus follows the mouse onto the screen
+  Key(67);  // C
+  ASSERT_TRUE(f.CharFRM.Visible);
+  EXPECT_TRUE(f.NameLabel.Visible);
+  EXPECT_EQ(f.NameLabel.Caption, " Ким, \"Ёж\" ");
+  EXPECT_FALSE(f.YourName.Visible);
+  PressAndRelease(f.CharOk);
+  EXPECT_FALSE(f.CharFRM.Visible);
+  PressAndRelease(f.CharBtn);
+  ASSERT_TRUE(f.CharFRM.Visible);
+  EXPECT_TRUE(f.NameLabel.Visible);
+  EXPECT_EQ(f.NameLabel.Caption, " Ким, \"Ёж\" ");
+}
+
 // The damaged files come from a game unlike the running one, so a load that
 // wrote any of a refused file's values into the game would show.
 TEST_F(Loading, RefusedAndDamagedSlotsLeaveTheMenuAndTheStateAsTheyWere) {

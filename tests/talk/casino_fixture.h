@@ -23,7 +23,6 @@ class CasinoTest : public TalkTest {
     for (int slot : slots) Reply(slot);
   }
   using TalkTest::Replies;
-  bool Logged(const std::string& line) { return Log().find(line + "\r\n") != std::string::npos; }
 };
 
 }  // namespace korvessa::testing

@@ -32,7 +32,6 @@ class KlamathTalk : public TalkTest {
   void Cells(std::initializer_list<std::pair<int, int>> cells) {
     for (auto [cell, value] : cells) S().QuestFlags[cell] = value;
   }
-  bool Logged(const std::string& line) { return Log().find(line + "\r\n") != std::string::npos; }
   // Fills every inventory slot but `free` of them.
   void PackFullBut(int free) {
     FillInventory(ItemStimpak);

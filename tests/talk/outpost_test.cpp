@@ -22,7 +22,6 @@ class Outpost : public TalkTest {
     F().TalkFRM.Visible = false;
     PressAndRelease(F().AddictMan);
   }
-  bool Logged(const std::string& line) { return Log().find(line + "\r\n") != std::string::npos; }
   void Through(std::initializer_list<int> slots) {
     for (int slot : slots) Reply(slot);
   }

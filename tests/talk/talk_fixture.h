@@ -52,6 +52,8 @@ class TalkTest : public GameTest {
     for (int slot = 0; slot <= 30; ++slot) S().InvItems[slot] = item;
   }
   std::string Log() { return F().MsgBoxLbl.Caption; }
+  // Whether this line stands in the log as an entry of its own.
+  bool Logged(const std::string& line) { return Log().find(line + "\r\n") != std::string::npos; }
 };
 
 }  // namespace korvessa::testing

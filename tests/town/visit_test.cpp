@@ -1,6 +1,6 @@
-// A visit to the Buckners' house as a player makes it: in from Klamath street,
-// a left click on Maida, her trade, a purchase and a sale, "Ok", and the talk
-// left again.
+// Visits as a player makes them: the Buckners' house in Klamath, with Maida's
+// trade, a purchase, a sale and "Ok"; and the Den's street and Tubby's shop,
+// with a word to everyone there.
 #include "items/catalogue.h"
 #include "talk/quest_cells.h"
 #include "tests/world/world_fixture.h"
@@ -10,24 +10,32 @@ namespace {
 
 using namespace plat;
 
-using Visit = WorldTest;
+class Visit : public WorldTest {
+ protected:
+  // On foot from the map into the town of a tile, with no encounter on the way.
+  void WalkInto(int tile) {
+    StartOnMap();
+    NoEncounters();
+    ArriveAt(tile);
+    Advance(1000);
+  }
+  // A click that the next one comes apart from.
+  void ClickApart(const Control& c) {
+    Click(c);
+    Advance(700);
+  }
+};
 
 TEST_F(Visit, BuyingAndSellingAtMaidasInTheBucknersHouse) {
-  StartOnMap();
-  NoEncounters();
   Form1& f = F();
   GameState& s = S();
-  ArriveAt(23);
+  WalkInto(23);
   ASSERT_EQ(s.SceneNo, 1);
   ASSERT_TRUE(f.TownFRM.EffectivelyVisible());
   ASSERT_EQ(s.Money, 300);
   ASSERT_EQ((std::vector<int>{s.InvItems[0], s.InvItems[1], s.InvItems[2], s.InvItems[3]}),
             (std::vector<int>{ItemAmmoPack, ItemStimpak, ItemStimpak, 0}));
-  Advance(1000);
-  auto click = [&](const Control& c) {
-    Click(c);
-    Advance(700);  // the next click comes apart from this one
-  };
+  auto click = [&](const Control& c) { ClickApart(c); };
 
   click(f.ExitGrid[1]);
   ASSERT_EQ(s.SceneNo, 3);
@@ -86,6 +94,51 @@ TEST_F(Visit, BuyingAndSellingAtMaidasInTheBucknersHouse) {
   click(f.MapUnit[2]);
   EXPECT_TRUE(f.TalkFRM.Visible);
   EXPECT_EQ(s.TalkNode, 1);
+}
+
+// The junkie healer in Den street, then Tubby's shop with its chatter, Tubby's
+// greeting and goods, and Patrick.
+TEST_F(Visit, TheHealerTubbyAndPatrickTalkToAPlayerWhoWalksIn) {
+  Form1& f = F();
+  GameState& s = S();
+  s.QuestFlags[FlagPatrickQuest] = 1;
+  WalkInto(52);
+  ASSERT_EQ(s.SceneNo, 4);
+  auto click = [&](const Control& c) { ClickApart(c); };
+
+  click(f.MapUnit[2]);  // the junkie healer
+  ASSERT_TRUE(f.TalkFRM.EffectivelyVisible());
+  EXPECT_EQ(s.TalkNode, 172);
+  for (int slot : {0, 0, 1, 0, 0}) click(f.Phrase[slot]);  // up to the examination
+  EXPECT_EQ(s.TalkNode, 183);  // a clean newcomer
+  click(f.Phrase[0]);
+  EXPECT_FALSE(f.TalkFRM.Visible);
+
+  click(f.ExitGrid[0]);
+  ASSERT_EQ(s.SceneNo, 5);
+  click(f.MapUnit[0]);  // Tubby, the first time
+  ASSERT_TRUE(f.TalkFRM.EffectivelyVisible());
+  EXPECT_EQ(s.TalkNode, 141);
+  click(f.Phrase[1]);
+  EXPECT_EQ(s.TalkNode, 142);
+  EXPECT_EQ(s.QuestFlags[FlagMetTubby], 1);
+  click(f.Phrase[0]);
+  ASSERT_TRUE(f.BarterFRM.EffectivelyVisible());
+  click(f.BarterOkBtn);
+  EXPECT_FALSE(f.BarterFRM.Visible);
+  EXPECT_EQ(f.Phrase[2].Caption, "* Пока ничего. Зайду попозже.");
+  click(f.Phrase[2]);
+  EXPECT_FALSE(f.TalkFRM.Visible);
+
+  // The friends have been talking meanwhile, over their heads in the shop.
+  EXPECT_GE(s.ChatterStep, 1);
+  EXPECT_NE(f.NPCMsg.Caption, "");
+
+  ASSERT_TRUE(f.AddictMan.EffectivelyVisible());
+  click(f.AddictMan);  // Patrick begging
+  EXPECT_EQ(s.TalkNode, 165);
+  click(f.Phrase[2]);
+  EXPECT_EQ(s.TalkNode, 163);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "tools/assetgen/art.h"
 #include "tools/assetgen/figures.h"
-#include "tools/assetgen/text.h"
 
 namespace assetgen {
 namespace {
@@ -19,22 +18,8 @@ using Frames = std::vector<GifFrame>;
 constexpr int kShotDelay = 8;
 constexpr int kDeathDelay = 11;
 constexpr int kIdleDelay = 15;
-// Battle figures are drawn a little under full size so that a body lying
-// with its knees drawn up still fits the 47-48 pixel frame.
-constexpr float kBattleScale = 0.94f;
 
 // --- helpers ---------------------------------------------------------------------
-
-void Tag(Canvas& c, const std::string& text) {
-  TextStyle st;
-  st.size = 8;
-  st.bold = false;
-  st.smooth = false;
-  st.color = Rgb(215, 205, 150);
-  st.outline = Rgb(25, 22, 15);
-  st.align = Align::Center;
-  DrawText(c, c.W() / 2, 0, text, st);
-}
 
 // Horizontal extent of what a pose draws, found by drawing it aside.
 void Extent(const Look& look, const Pose& pose, int facing, int h, int* minX, int* maxX) {
@@ -63,16 +48,17 @@ Pose FitX(const Look& look, Pose pose, int facing, int w, int h) {
   return pose;
 }
 
+// A figure is told apart by its colours and shape alone: a name drawn over
+// its head would read as the person's name, and would float over the body.
 struct Figure {
   Look look;
-  std::string tag;  // empty: no tag
+  std::string name;  // seeds the figure's own scatter of sparks
 };
 
 Canvas Frame(int w, int h, const Figure& fig, const Pose& pose, int facing, FigureResult* res = nullptr) {
   Canvas c(w, h);
   const FigureResult r = DrawFigure(c, fig.look, pose, facing);
   if (res) *res = r;
-  if (!fig.tag.empty()) Tag(c, fig.tag);
   return c;
 }
 
@@ -138,11 +124,10 @@ Frames Death(const Figure& fig, int w, int h, int facing) {
     }
     DrawFigure(c, L, p, facing);
     if (i == 0) {
-      Rng rng(SeedOf(fig.tag.c_str()));
+      Rng rng(SeedOf(fig.name.c_str()));
       DrawSparks(c, {p.hipX, p.hipY - 12}, 3, 6, rng);
       c.Disc(p.hipX + facing * 2.f, p.hipY - 10, 1.6f, Rgb(170, 20, 15));
     }
-    if (!fig.tag.empty()) Tag(c, fig.tag);
     out.push_back({std::move(c), i == 7 ? 15 : kDeathDelay});
   }
   return out;
@@ -175,7 +160,7 @@ Frames Idle(const Figure& fig, int w, int h, int facing, bool ready) {
 
 // --- the people ---------------------------------------------------------------
 
-Look Player(Held held, float scale = kBattleScale) {
+Look Player(Held held, float scale = kFigureScale) {
   Look l;
   l.skin = Rgb(222, 176, 134);
   l.shirt = Rgb(96, 104, 64);
@@ -192,7 +177,7 @@ Look Player(Held held, float scale = kBattleScale) {
 std::map<std::string, Figure> People() {
   std::map<std::string, Figure> m;
   auto add = [&](const char* key, Look l) {
-    l.scale = kBattleScale;
+    l.scale = kFigureScale;
     m[key] = {l, key};
   };
   Look l;
@@ -328,7 +313,6 @@ Frames PlantAttack(int w, int h) {
   Frames out;
   for (int i = 0; i < 6; ++i) {
     Canvas c = Plant(w, h, lunge[i], 0, 8, i == 2 || i == 4, i == 2 ? 5.f : 4.f);
-    Tag(c, "MAPlant");
     out.push_back({std::move(c), kShotDelay});
   }
   return out;
@@ -340,7 +324,6 @@ Frames PlantDeath(int w, int h) {
     const float t = std::min(1.f, i / 6.f);
     Canvas c = Plant(w, h, i == 0 ? 3.f : 0.f, t, 8 - std::min(i, 6), false, 0);
     if (i == 7) c.Ellipse(10, h - 3.f, 8, 2, Rgb(120, 150, 50));  // its sap on the sand
-    Tag(c, "MAPlant");
     out.push_back({std::move(c), i == 7 ? 15 : kDeathDelay});
   }
   return out;
@@ -381,7 +364,6 @@ Frames Gecko(int w, int h) {
           const Argb p = c.Get(x, y);
           if (A(p) && B(p) > 150) c.Set(x, y, Shade(p, 55));
         }
-    Tag(c, "MABrim");
     out.push_back({std::move(c), kIdleDelay});
   }
   return out;
@@ -445,7 +427,6 @@ Frames TurretAttack(int w, int h) {
   for (int i = 0; i < 6; ++i) {
     Canvas c = Turret(w, h, recoil[i], 0);
     if (flash[i]) DrawFlash(c, {4.f + recoil[i], h - 2.f - 38 + (i == 1 ? 6.f : 10.f)}, i == 1 ? 7.f : 6.f, -1, i == 1);
-    Tag(c, "MAGun");
     out.push_back({std::move(c), kShotDelay});
   }
   return out;
@@ -467,7 +448,6 @@ Frames TurretDeath(int w, int h) {
     }
     if (i >= 5 && i < 9) Smoke(c, {core.x, core.y - 8}, 5.f - (i - 5) * 0.6f, 70 + i * 6, rng);
     if (i >= 6 && i <= 7) Fireball(c, {core.x - 4, core.y + 4}, 3.f, rng);
-    Tag(c, "MAGun");
     out.push_back({std::move(c), i == 9 ? 15 : kDeathDelay});
   }
   return out;
@@ -528,7 +508,6 @@ Frames RobotAttack(int w, int h) {
   for (int i = 0; i < 6; ++i) {
     Canvas c = Robot(w, h, recoil[i], 0, 0, i >= 1 && i <= 4);
     if (i == 1 || i == 3) DrawFlash(c, {4.f + recoil[i], h - 2.f - 48 + 18}, i == 1 ? 8.f : 6.f, -1, i == 1);
-    Tag(c, "MABoss");
     out.push_back({std::move(c), kShotDelay});
   }
   return out;
@@ -550,7 +529,6 @@ Frames RobotDeath(int w, int h) {
     if (i >= 6 && i < 13) Fireball(c, chest, i == 9 || i == 10 ? 13.f : 6.f + (i % 3) * 2.f, rng);
     if (i >= 12 && i < 19) Smoke(c, {chest.x, chest.y - 6}, 6.f - (i - 12) * 0.4f, 60 + i * 4, rng);
     if (i >= 13 && i < 17) DrawSparks(c, chest, 10, 8, rng);
-    Tag(c, "MABoss");
     out.push_back({std::move(c), i == 19 ? 15 : 10});
   }
   return out;
@@ -726,8 +704,8 @@ std::optional<std::vector<GifFrame>> MakeAnimation(const std::string& name) {
   if (name == "HMCmbtD1") return Death({Player(Held::Smg), ""}, kYouW, kYouH, 1);
   if (name == "HMCmbtSmgS") return Idle({Player(Held::Smg), ""}, kYouW, kYouH, 1, true);
   if (name == "HMCmbtRflS") return Idle({Player(Held::Rifle), ""}, kYouW, kYouH, 1, true);
-  if (name == "HMCmbtS1") return Idle({Player(Held::Smg, 1.45f), ""}, kTownW, kTownH, 1, false);
-  if (name == "HMCmbtS2") return Idle({Player(Held::Rifle, 1.45f), ""}, kTownW, kTownH, 1, false);
+  if (name == "HMCmbtS1") return Idle({Player(Held::Smg), ""}, kTownW, kTownH, 1, false);
+  if (name == "HMCmbtS2") return Idle({Player(Held::Rifle), ""}, kTownW, kTownH, 1, false);
   if (name == "MAPlantA1") return PlantAttack(kFoeW, kFoeH);
   if (name == "MAPlantD1") return PlantDeath(kFoeW, kFoeH);
   if (name == "MABrimS1") return Gecko(kFoeW, kFoeH);

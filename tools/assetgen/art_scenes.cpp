@@ -673,18 +673,23 @@ Canvas TradingPost(bool ruins) {
   return c;
 }
 
+// The commander's yellow lines run over the top of the sky, from y 24 down
+// to about 100: that band is an even, deep early-morning blue, and the sun,
+// the flag and the barracks stay below it.
 Canvas IntroBase() {
   Canvas c(kW, kH);
-  Sky(c, 150, Rgb(110, 150, 200), Rgb(230, 214, 180));
-  Sun(c, 330, 40, 14, Rgb(255, 248, 220));
+  constexpr int kBandBottom = 100;
+  c.GradientV(0, 0, kW, kBandBottom, Rgb(30, 44, 78), Rgb(54, 74, 112));
+  c.GradientV(0, kBandBottom, kW, 150 - kBandBottom, Rgb(54, 74, 112), Rgb(230, 214, 180));
+  Sun(c, 424, 122, 10, Rgb(255, 240, 200));
   Mesas(c, 150, Rgb(170, 140, 110), "i1m");
   Ground(c, 150, Rgb(190, 156, 104), Rgb(210, 180, 130), "i1g");
   // Barracks and a flag.
-  Planks(c, 230, 80, 180, 70, Rgb(120, 120, 110), "i1barracks", false);
-  for (int k = 0; k < 4; ++k) Window(c, 244 + k * 42, 98, 18, 14, Rgb(80, 100, 120));
-  c.Line(210, 20, 210, 150, Rgb(50, 50, 50));
-  c.FillRect(211, 20, 34, 22, Rgb(60, 90, 160));
-  c.Polygon({{228, 24}, {236, 38}, {220, 38}}, Rgb(230, 210, 120));
+  Planks(c, 230, 104, 180, 46, Rgb(120, 120, 110), "i1barracks", false);
+  for (int k = 0; k < 4; ++k) Window(c, 244 + k * 42, 116, 18, 14, Rgb(80, 100, 120));
+  c.Line(210, 104, 210, 150, Rgb(50, 50, 50));
+  c.FillRect(211, 104, 30, 18, Rgb(60, 90, 160));
+  c.Polygon({{226, 107}, {233, 119}, {219, 119}}, Rgb(230, 210, 120));
   Caption(c, "База рейнджеров", 8, 266, Align::Left);
   return c;
 }
@@ -880,12 +885,12 @@ std::optional<Canvas> MakeGfxPicture(const std::string& name) {
     Look l = Townsman(Rgb(120, 140, 80), Rgb(70, 64, 60));
     l.skin = Rgb(220, 196, 170);
     l.hair = Rgb(150, 110, 60);
-    l.scale = 68.f / BodyHeight(Look{});
+    l.scale = kFigureScale;
     return FigureStill(40, 72, l, 1);
   }
   if (name == "HMMaxS1") {  // the caravaneer, resting
     Look l = Townsman(Rgb(60, 82, 134), Rgb(52, 60, 92), Gear::Cap, Rgb(128, 104, 60));
-    l.scale = 68.f / BodyHeight(Look{});
+    l.scale = kFigureScale;
     return FigureStill(40, 72, l, -1);
   }
   if (name == "HMZeinS1") {  // the slavers' chief
@@ -893,7 +898,7 @@ std::optional<Canvas> MakeGfxPicture(const std::string& name) {
     l.shirt = Rgb(40, 30, 26);
     l.accent = Rgb(170, 30, 30);
     l.bulky = true;
-    l.scale = 66.f / BodyHeight(l);
+    l.scale = kFigureScale;
     return FigureStill(40, 72, l, 1);
   }
   if (name == "hmis1") return Recruit(false);

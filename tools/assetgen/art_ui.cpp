@@ -665,8 +665,8 @@ Canvas WorldMap() {
     st.shadow = kClear;
     DrawText(c, static_cast<int>(cx), y + h - 14, p.name, st);
   }
-  // A compass rose in the margin.
-  c.Polygon({{462, 340}, {466, 350}, {462, 347}, {458, 350}}, Rgb(220, 200, 150));
+  // Nothing near the picture's right edge: the main window shows it from 8
+  // pixels in, and cuts whatever stands in its last few columns.
   return c;
 }
 
@@ -721,25 +721,33 @@ Canvas YesNoBox() {
   return c;
 }
 
-// The first window: a night over the dunes; the fading caption and later the
-// credits run over its lower half, which stays dark.
+// The first window: a night over the dunes. The credits scroll up the whole
+// middle of it, so everything there (the emblem and the title too) is drawn
+// in deep tones that the cyan text stands out against; the moon and the bright
+// stars keep to the sides.
+constexpr int kCreditsLeft = 1680 / 15, kCreditsRight = (1680 + 3735) / 15;
+
 Canvas SplashPicture() {
   Canvas c(458, 445);
   c.GradientV(0, 0, 458, 300, Rgb(6, 8, 26), Rgb(40, 26, 40));
   Rng rng(SeedOf("Splash"));
-  for (int k = 0; k < 160; ++k)
-    c.Set(rng.Range(0, 457), rng.Range(0, 260), Rgb(200 + rng.Range(0, 55), 200 + rng.Range(0, 55), 230));
-  c.Disc(340, 80, 26, Rgb(230, 226, 200));
-  c.Disc(350, 74, 24, Rgb(16, 14, 32));  // a crescent moon
+  for (int k = 0; k < 160; ++k) {
+    const int x = rng.Range(0, 457), y = rng.Range(0, 260);
+    const int glow = 200 + rng.Range(0, 55);
+    const bool behindCredits = x >= kCreditsLeft - 2 && x <= kCreditsRight + 2;
+    c.Set(x, y, behindCredits ? Rgb(glow / 4, glow / 4, 70) : Rgb(glow, glow, 230));
+  }
+  c.Disc(410, 70, 24, Rgb(230, 226, 200));
+  c.Disc(419, 64, 22, Rgb(14, 12, 30));  // a crescent moon
   c.Polygon({{0, 300}, {80, 250}, {170, 280}, {260, 236}, {360, 270}, {458, 246}, {458, 445}, {0, 445}}, Rgb(30, 22, 24));
   c.Polygon({{0, 330}, {120, 300}, {240, 322}, {340, 296}, {458, 318}, {458, 445}, {0, 445}}, Rgb(18, 14, 16));
-  // An emblem: a sun over a ruined tower.
-  c.Disc(229, 160, 46, Rgb(150, 70, 30));
-  c.Disc(229, 160, 40, Rgb(200, 110, 40));
-  c.FillRect(214, 150, 12, 60, Rgb(24, 18, 20));
-  c.Polygon({{226, 150}, {244, 150}, {244, 176}, {236, 168}, {226, 178}}, Rgb(24, 18, 20));
-  c.FillRect(200, 206, 58, 6, Rgb(24, 18, 20));
-  TextStyle st = Style(26, Rgb(230, 190, 100));
+  // An emblem: a sun over a ruined tower, dim as embers.
+  c.Disc(229, 160, 46, Rgb(62, 30, 20));
+  c.Disc(229, 160, 40, Rgb(84, 44, 24));
+  c.FillRect(214, 150, 12, 60, Rgb(20, 14, 16));
+  c.Polygon({{226, 150}, {244, 150}, {244, 176}, {236, 168}, {226, 178}}, Rgb(20, 14, 16));
+  c.FillRect(200, 206, 58, 6, Rgb(20, 14, 16));
+  TextStyle st = Style(26, Rgb(96, 70, 36));
   DrawText(c, 229, 222, "KORVESSA II", st);
   return c;
 }

@@ -11,6 +11,13 @@ namespace assetgen {
 enum class Gear { None, Helmet, Hat, Bandana, Hood, LongHair, Feathers, Cap, Beret, Mohawk };
 enum class Held { None, Smg, Rifle, Pistol, Spear, Staff, Bottle };
 
+// The one scale of every figure in the game's screens, battle and town alike:
+// Korgan at the outpost is the player's battle stance, so the player's town
+// figure and the town's other people must be drawn as large. It is a little
+// under full size so that a body lying with its knees drawn up still fits the
+// 47-48 pixel battle frame.
+constexpr float kFigureScale = 0.94f;
+
 struct Look {
   Argb skin = Rgb(214, 170, 130);
   Argb shirt = Rgb(120, 110, 90);
