@@ -1,7 +1,7 @@
 // "Сохранить" on the game screen and "Загрузить" in the main menu.
 #include "core/form1.h"
 #include "core/save_slot.h"
-#include <optional>
+#include <cstdio>
 
 #include "platform/files.h"
 
@@ -45,12 +45,22 @@ void Form1::LoadBtn_MouseUp() {
   MapTimer.Stop();
   // The whole file is read and checked first: a refused or damaged slot
   // leaves the main menu and the state as they were.
-  std::optional<std::string> bytes = ReadWholeFile(kSlotPath);
-  if (!bytes) {
+  // Only a regular file of a slot's size is read: a FIFO would wait forever,
+  // a device or a huge file would fill the memory.
+  FileBytes file = ReadFileBounded(kSlotPath, kMaxSlotBytes);
+  if (file.fault == ReadFault::Missing) {
     ShowMessage("Нет сохраненной игры.");
     return;
   }
-  SlotRead slot = ParseSlot(*bytes, gs);
+  if (!file.Ok()) {
+    std::fprintf(stderr, "korvessa: the slot file is refused: %s\n",
+                 file.fault == ReadFault::NotAFile   ? "not a regular file"
+                 : file.fault == ReadFault::TooLarge ? "too large to be a slot"
+                                                     : "it cannot be read");
+    ShowMessage("Файл сохраненной игры не подходит для этой версии.");
+    return;
+  }
+  SlotRead slot = ParseSlot(file.bytes, gs);
   switch (slot.verdict) {
     case SlotVerdict::Empty:
       gs.SaveMarker = slot.marker;

@@ -220,6 +220,9 @@ SlotRead ParseSlot(std::string_view bytes, const GameState& start) {
   if (r.marker != kSlotMarker) return r;
   r.verdict = SlotVerdict::Unfit;
   if (lines.size() < static_cast<size_t>(kSlotLines)) return r;
+  // The save ends every line, the last one too: a file that stops inside a
+  // line was cut, and its last number may be a prefix of the one written.
+  if (bytes.back() != '\n' && bytes.back() != '\r') return r;
   GameState s = start;
   for (const Field& f : Fields()) {
     std::string_view text = lines[f.line - 1];

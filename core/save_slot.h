@@ -5,6 +5,7 @@
 // running game is touched.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,9 @@ inline constexpr std::string_view kSlotMarker = "#$@K-&OO7V^II+\\";
 inline constexpr std::string_view kOlderSlotMarker = "#$@K-&7V^II+\\";
 inline constexpr std::string_view kEmptySlotMarker = "Empty Slot";
 inline constexpr int kSlotLines = 460;
+// A slot is a few kilobytes; anything far larger is not one, and is refused
+// before it is read.
+inline constexpr std::size_t kMaxSlotBytes = 256 * 1024;
 
 // The 460 lines for the saved members of a state, without line ends.
 std::vector<std::string> SlotLines(const GameState& s);
@@ -26,7 +30,8 @@ enum class SlotVerdict {
   Empty,    // the empty-slot marker
   Older,    // the marker of the older format
   Foreign,  // any other first line: not a slot of this game
-  Unfit,    // the current marker, but the rest is short, not a number or out of range
+  Unfit,    // the current marker, but the rest is short, cut inside its last line,
+            // not a number or out of range
 };
 
 struct SlotRead {

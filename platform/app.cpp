@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "platform/files.h"
+#include "platform/scene.h"
 
 namespace plat {
 
@@ -59,7 +60,6 @@ void App::RunHandler(const std::function<void()>& fn) {
     std::fprintf(stderr, "korvessa: a handler failed: %s\n", e.what());
   }
   --depth_;
-  dirty_ = true;
   if (depth_ == 0) {
     while (!deferred_.empty()) {
       auto list = std::move(deferred_);
@@ -140,7 +140,6 @@ bool App::RunDueAt(long long limit) {
   } else if (anim) {
     if (depth_ == 0) CatchUpTimers();
     anim->Advance();
-    dirty_ = true;
   }
   DrainQueue();
   return true;
@@ -167,11 +166,8 @@ int App::Run() {
     for (int i = 0; i < 1000 && !ended_ && RunDueAt(now_); ++i) now_ = backend_->NowMs();
     DrainQueue();
     if (ended_) break;
-    if (dirty_) {
-      Window* front = FrontWindow();
-      if (front) backend_->Present(Render(*front), CursorAt(pointerX_, pointerY_));
-      dirty_ = false;
-    }
+    PresentChanges();
+    backend_->SetCursor(CursorAt(pointerX_, pointerY_));
     long long next = NextDue(false);
     long long wait = next == kNever ? 500 : std::clamp(next - backend_->NowMs(), 0LL, 500LL);
     events.clear();
@@ -182,9 +178,32 @@ int App::Run() {
       Dispatch(e);
       DrainQueue();
     }
-    if (!events.empty()) dirty_ = true;
   }
   return 0;
+}
+
+bool App::PresentChanges() {
+  Window* front = FrontWindow();
+  if (!front) return false;
+  Compose(*front, next_);
+  const int w = front->PixelWidth(), h = front->PixelHeight();
+  std::vector<Rect> changed;
+  if (exposed_ || frame_.Width() != w || frame_.Height() != h) {
+    if (frame_.Width() != w || frame_.Height() != h) frame_ = Surface(w, h, 0xFF000000u);
+    changed.push_back({0, 0, w, h});
+  } else {
+    changed = Damage(shown_, next_, w, h);
+  }
+  if (changed.empty()) return false;
+  for (const Rect& r : changed) {
+    frame_.FillRect(r, 0xFF000000u, r);
+    Paint(next_, frame_, r);
+  }
+  backend_->Present(frame_, changed);
+  std::swap(shown_, next_);
+  exposed_ = false;
+  ++framesPresented_;
+  return true;
 }
 
 // ---- input
@@ -207,6 +226,7 @@ void App::Dispatch(const RawEvent& e) {
     case RawEvent::KeyDown: DispatchKey(e); break;
     case RawEvent::Text: DispatchText(e); break;
     case RawEvent::Quit: End(); break;
+    case RawEvent::Exposed: exposed_ = true; break;
   }
 }
 
@@ -400,7 +420,6 @@ void App::AddWindow(Window* w) { windows_.insert(windows_.begin(), w); }
 void App::RemoveWindow(Window* w) {
   windows_.erase(std::remove(windows_.begin(), windows_.end(), w), windows_.end());
   backend_->WindowShown(FrontWindow() != nullptr);
-  dirty_ = true;
 }
 
 void App::BringToFront(Window* w) {
@@ -409,7 +428,6 @@ void App::BringToFront(Window* w) {
     windows_.push_back(w);
   }
   backend_->WindowShown(FrontWindow() != nullptr);
-  dirty_ = true;
 }
 
 Window* App::FrontWindow() const {

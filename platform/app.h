@@ -16,6 +16,8 @@
 
 namespace plat {
 
+struct DrawStep;
+
 // What a backend does for sound; the players reach it through the app.
 class AudioSink {
  public:
@@ -32,7 +34,8 @@ class AudioSink {
 };
 
 struct RawEvent {
-  enum Type { MouseDown, MouseUp, MouseMove, KeyDown, Text, Quit } type = Quit;
+  // Exposed: the window was uncovered or restored and must be drawn again whole.
+  enum Type { MouseDown, MouseUp, MouseMove, KeyDown, Text, Quit, Exposed } type = Quit;
   int x = 0, y = 0, button = 0, shift = 0, key = 0;
   std::string text;
 };
@@ -44,7 +47,9 @@ class Backend {
   virtual long long NowMs() = 0;
   // Waits at most timeoutMs for input and appends what arrived.
   virtual void Wait(long long timeoutMs, std::vector<RawEvent>& out) = 0;
-  virtual void Present(const Surface& frame, const std::string& cursor) = 0;
+  // Shows the frame; only the areas in `changed` differ from the last one.
+  virtual void Present(const Surface& frame, const std::vector<Rect>& changed) = 0;
+  virtual void SetCursor(const std::string& path) { (void)path; }
   virtual void WindowShown(bool anyVisible) = 0;
   virtual AudioSink& Audio() = 0;
   // Reads back the last presented frame where the backend can (tests).
@@ -76,8 +81,14 @@ class App {
   bool Ended() const { return ended_; }
 
   // The real loop, until End or the window is closed. It sleeps until the next
-  // input or due timer or animation frame.
+  // input or due timer or animation frame, and presents a frame only when
+  // what the front window shows has changed.
   int Run();
+  // Composes and presents the front window where it changed since the last
+  // frame; false when nothing visible changed.
+  bool PresentChanges();
+  // How many frames the loop has presented.
+  long long FramesPresented() const { return framesPresented_; }
 
   // Headless driving: advance the virtual clock, running every timer tick and
   // animation frame in time order; Settle runs the queue without time passing.
@@ -135,7 +146,10 @@ class App {
   long long now_ = 0;
   int depth_ = 0;
   bool ended_ = false;
-  bool dirty_ = true;
+  bool exposed_ = true;  // the next frame is drawn whole
+  Surface frame_;
+  std::vector<DrawStep> shown_, next_;
+  long long framesPresented_ = 0;
   struct Posted {
     std::function<void()> fn;
     std::weak_ptr<int> alive;

@@ -92,16 +92,29 @@ void PictureBox::LoadPicture(std::string_view path) {
   SetPicture(Form().Application().LoadPicture(path));
 }
 
+namespace {
+// One count for every box, so that a new box at a freed box's address never
+// looks like the old one.
+std::uint64_t g_imageVersions = 0;
+}  // namespace
+
 void PictureBox::Cls() {
+  imageVersion_ = ++g_imageVersions;
   Rect r = PixelRect();
   image_ = std::make_unique<Surface>(std::max(1, r.w), std::max(1, r.h), ToArgb(BackColor));
   if (picture_ && !picture_->missing)
     image_->Draw(picture_->image, 0, 0, {0, 0, image_->Width(), image_->Height()});
 }
 
-Surface& PictureBox::Image() {
+const Surface& PictureBox::ShownImage() {
   Rect r = PixelRect();
   if (!image_ || image_->Width() != std::max(1, r.w) || image_->Height() != std::max(1, r.h)) Cls();
+  return *image_;
+}
+
+Surface& PictureBox::Image() {
+  ShownImage();
+  imageVersion_ = ++g_imageVersions;
   return *image_;
 }
 

@@ -118,9 +118,14 @@ class PictureBox : public Control {
   void Cls();
 
   // The persistent image the raster blits draw into, created on first use
-  // from the back colour and the picture, at the box's pixel size.
+  // from the back colour and the picture, at the box's pixel size. Whoever
+  // asks for it may draw into it, so asking counts as a change on screen.
   Surface& Image();
   bool HasImage() const { return image_ != nullptr; }
+  // The image as the window shows it (made afresh if the box was resized),
+  // and a number that changes whenever it may have been drawn into.
+  const Surface& ShownImage();
+  std::uint64_t ImageVersion() const { return imageVersion_; }
   // Windows are drawn afresh each frame, so there is nothing to push out.
   void Refresh() {}
 
@@ -139,6 +144,7 @@ class PictureBox : public Control {
  private:
   PictureRef picture_;
   std::unique_ptr<Surface> image_;
+  std::uint64_t imageVersion_ = 0;
 };
 
 // An image: a clickable area with an optional picture.

@@ -1,11 +1,17 @@
-// Pictures and animations from files with SDL2_image, which tells the format
-// from the content (the game's files carry no extension).
+// Pictures and animations from files: GIF with giflib, the other formats with
+// SDL2_image. The game's files carry no extension: the format is told from
+// the content, by the same header check that bounds the size.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "platform/app.h"
+#include "platform/decode.h"
+#include "platform/files.h"
+#include "platform/gif_decode.h"
+#include "platform/picture_bounds.h"
 #include "platform/sdl_surface.h"
 
 namespace plat {
@@ -26,24 +32,76 @@ Surface FromSdlSurface(SDL_Surface* s) {
 }
 
 namespace {
-std::string Why() {
+
+std::string ImgError() {
   const char* e = IMG_GetError();
-  return e && *e ? e : "not found";
+  return e && *e ? e : "cannot be decoded";
 }
+
+// The file's bytes, or why there are none: a FIFO or a device is refused
+// without waiting on it, and a file past the bound before it is read.
+std::optional<std::string> ReadPictureFile(const std::string& path, std::string& why) {
+  FileBytes file = ReadFileBounded(path, kMaxPictureFileBytes);
+  switch (file.fault) {
+    case ReadFault::None: return std::move(file.bytes);
+    case ReadFault::Missing: why = "not found"; break;
+    case ReadFault::NotAFile: why = "not a regular file"; break;
+    case ReadFault::TooLarge:
+      why = "larger than " + std::to_string(kMaxPictureFileBytes / (1024 * 1024)) + " MiB";
+      break;
+    case ReadFault::Unreadable: why = "cannot be read"; break;
+  }
+  return std::nullopt;
+}
+
+void Refused(const char* what, const std::string& name, const std::string& why) {
+  std::fprintf(stderr, "korvessa: cannot read %s %s: %s\n", what, name.c_str(), why.c_str());
+}
+
+// Decodes as the format the header check found.
+SDL_Surface* LoadChecked(std::string_view bytes, const PictureHeader& h) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return rw ? IMG_LoadTyped_RW(rw, 1, FormatName(h.format)) : nullptr;
+}
+
 }  // namespace
 
-PictureRef DecodePicture(const std::string& path) {
+PictureRef DecodePictureBytes(std::string_view bytes, const std::string& shownName) {
   auto pic = std::make_shared<Picture>();
-  pic->source = path;
-  SDL_Surface* s = IMG_Load(path.c_str());
-  if (!s) {
-    std::fprintf(stderr, "korvessa: cannot read picture %s: %s\n", path.c_str(), Why().c_str());
-    pic->missing = true;
+  pic->source = shownName;
+  pic->missing = true;
+  PictureHeader h;
+  if (std::string why = CheckPictureBytes(bytes, false, h); !why.empty()) {
+    Refused("picture", shownName, why);
     return pic;
   }
-  pic->image = FromSdlSurface(s);
-  SDL_FreeSurface(s);
-  if (pic->image.Empty()) pic->missing = true;
+  if (h.format == PictureFormat::Gif) {
+    GifFrames gif;
+    if (std::string why = DecodeGif(bytes, false, gif); !why.empty()) {
+      Refused("picture", shownName, why);
+      return pic;
+    }
+    pic->image = std::move(gif.frames.front());
+  } else {
+    SDL_Surface* s = LoadChecked(bytes, h);
+    if (!s) {
+      Refused("picture", shownName, ImgError());
+      return pic;
+    }
+    pic->image = FromSdlSurface(s);
+    SDL_FreeSurface(s);
+  }
+  pic->missing = pic->image.Empty();
+  return pic;
+}
+
+PictureRef DecodePicture(const std::string& path) {
+  std::string why;
+  if (auto bytes = ReadPictureFile(path, why)) return DecodePictureBytes(*bytes, path);
+  Refused("picture", path, why);
+  auto pic = std::make_shared<Picture>();
+  pic->source = path;
+  pic->missing = true;
   return pic;
 }
 
@@ -58,20 +116,37 @@ bool SavePng(const Surface& s, const std::string& path) {
   return ok;
 }
 
-AnimationRef DecodeAnimation(const std::string& path) {
+namespace {
+
+// What a file that is refused or cannot be decoded plays: one blank frame, so
+// that whoever waits for the end of a play still gets it.
+AnimationRef MissingAnimation(std::shared_ptr<Animation> anim, const std::string& why) {
+  Refused("animation", anim->source, why);
+  anim->frames.assign(1, Surface(1, 1, 0));
+  anim->delays.assign(1, 100);
+  anim->width = anim->height = 0;
+  anim->missing = true;
+  return anim;
+}
+
+}  // namespace
+
+AnimationRef DecodeAnimationBytes(std::string_view bytes, const std::string& shownName) {
   auto anim = std::make_shared<Animation>();
-  anim->source = path;
-  if (IMG_Animation* a = IMG_LoadAnimation(path.c_str())) {
-    anim->width = a->w;
-    anim->height = a->h;
-    for (int i = 0; i < a->count; ++i) {
-      anim->frames.push_back(FromSdlSurface(a->frames[i]));
-      // Frames without a delay would race; they get a tenth of a second, as
-      // other players of these files do.
-      anim->delays.push_back(a->delays[i] > 10 ? a->delays[i] : 100);
-    }
-    IMG_FreeAnimation(a);
-  } else if (SDL_Surface* s = IMG_Load(path.c_str())) {
+  anim->source = shownName;
+  PictureHeader h;
+  if (std::string why = CheckPictureBytes(bytes, true, h); !why.empty())
+    return MissingAnimation(anim, why);
+  if (h.format == PictureFormat::Gif) {
+    GifFrames gif;
+    if (std::string why = DecodeGif(bytes, true, gif); !why.empty()) return MissingAnimation(anim, why);
+    anim->width = gif.width;
+    anim->height = gif.height;
+    anim->frames = std::move(gif.frames);
+    // Frames without a delay would race; they get a tenth of a second, as
+    // other players of these files do.
+    for (int ms : gif.delaysMs) anim->delays.push_back(ms > 10 ? ms : 100);
+  } else if (SDL_Surface* s = LoadChecked(bytes, h)) {
     // A still picture plays as an animation of one frame.
     anim->frames.push_back(FromSdlSurface(s));
     anim->delays.push_back(100);
@@ -79,14 +154,16 @@ AnimationRef DecodeAnimation(const std::string& path) {
     anim->height = s->h;
     SDL_FreeSurface(s);
   }
-  if (anim->frames.empty()) {
-    std::fprintf(stderr, "korvessa: cannot read animation %s: %s\n", path.c_str(), Why().c_str());
-    anim->missing = true;
-    // One blank frame, so that whoever waits for the end of a play still gets it.
-    anim->frames.emplace_back(1, 1, 0);
-    anim->delays.push_back(100);
-  }
+  if (anim->frames.empty()) return MissingAnimation(anim, ImgError());
   return anim;
+}
+
+AnimationRef DecodeAnimation(const std::string& path) {
+  std::string why;
+  if (auto bytes = ReadPictureFile(path, why)) return DecodeAnimationBytes(*bytes, path);
+  auto anim = std::make_shared<Animation>();
+  anim->source = path;
+  return MissingAnimation(anim, why);
 }
 
 }  // namespace plat

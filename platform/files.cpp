@@ -1,8 +1,15 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <random>
 #include <system_error>
 #include <vector>
 
@@ -95,98 +102,144 @@ fs::path ResolveForWrite(std::string_view path) {
   return dir;
 }
 
-std::optional<std::string> ReadWholeFile(std::string_view path, size_t limit) {
+namespace {
+
+// Reads a regular file, never waiting: opening a FIFO for reading would wait
+// for a writer, so it is opened without blocking and refused by what fstat
+// says. At most `limit` bytes are read; a file longer than that is refused,
+// or, where `firstPart`, cut there.
+FileBytes ReadRegular(std::string_view path, std::size_t limit, bool firstPart) {
+  FileBytes r;
   auto p = ResolveExisting(path);
-  if (!p) return std::nullopt;
-  // A pipe or a device in a file's place would never end.
-  std::error_code ec;
-  if (!fs::is_regular_file(*p, ec)) return std::nullopt;
-  std::ifstream in(*p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string data;
-  char buf[16384];
-  while (data.size() < limit) {
-    size_t want = std::min(sizeof buf, limit - data.size());
-    in.read(buf, static_cast<std::streamsize>(want));
-    data.append(buf, static_cast<size_t>(in.gcount()));
-    if (!in) break;
+  if (!p) {
+    r.fault = ReadFault::Missing;
+    return r;
   }
-  if (in.bad()) return std::nullopt;
-  return data;
+  int fd = ::open(p->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    r.fault = errno == ENOENT ? ReadFault::Missing : ReadFault::Unreadable;
+    return r;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    r.fault = ReadFault::Unreadable;
+  } else if (!S_ISREG(st.st_mode)) {
+    r.fault = ReadFault::NotAFile;
+  } else if (!firstPart && static_cast<std::uintmax_t>(st.st_size) > limit) {
+    r.fault = ReadFault::TooLarge;
+  } else {
+    // The file may grow while it is read: a byte past the bound tells.
+    const std::size_t want = firstPart || limit == SIZE_MAX ? limit : limit + 1;
+    r.bytes.resize(static_cast<std::size_t>(
+        std::min<std::uintmax_t>(static_cast<std::uintmax_t>(st.st_size) + 1, want)));
+    std::size_t got = 0;
+    while (got < want) {
+      if (got == r.bytes.size()) r.bytes.resize(std::min(std::max<std::size_t>(got * 2, 4096), want));
+      ssize_t n = ::read(fd, r.bytes.data() + got, r.bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        r.fault = ReadFault::Unreadable;
+        break;
+      }
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    if (r.fault == ReadFault::None && got > limit) r.fault = ReadFault::TooLarge;
+    r.bytes.resize(got);
+  }
+  ::close(fd);
+  if (!r.Ok()) r.bytes.clear();
+  return r;
 }
 
-bool CopyFileReplacing(std::string_view from, std::string_view to) {
-  auto data = ReadWholeFile(from);
-  if (!data) return false;
-  fs::path target = ResolveForWrite(to);
-  fs::path temp = target;
-  temp += ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(data->data(), static_cast<std::streamsize>(data->size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ec;
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temp, target, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return false;
+}  // namespace
+
+FileBytes ReadFileBounded(std::string_view path, std::size_t maxBytes) {
+  return ReadRegular(path, maxBytes, false);
+}
+
+std::optional<std::string> ReadWholeFile(std::string_view path, size_t limit) {
+  FileBytes r = ReadRegular(path, limit, true);
+  if (!r.Ok()) return std::nullopt;
+  return std::move(r.bytes);
+}
+
+namespace {
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
 }
 
-TextWriter::TextWriter(std::string_view path) : target_(ResolveForWrite(path)) {
-  temp_ = target_;
-  temp_ += ".tmp";
-  out_.open(temp_, std::ios::binary | std::ios::trunc);
-  ok_ = static_cast<bool>(out_);
+// A new file beside `target`, created by this call: O_EXCL refuses any name
+// that exists, a link included, so nothing left there can be written through.
+// A name that is taken makes way for another one.
+int CreateFresh(const fs::path& target, fs::path& temp) {
+  static std::mt19937_64 names{std::random_device{}()};
+  for (int attempt = 0; attempt < 32; ++attempt) {
+    temp = target;
+    temp += ".tmp";
+    if (attempt > 0) {
+      char suffix[20];
+      std::snprintf(suffix, sizeof suffix, "-%08llx",
+                    static_cast<unsigned long long>(names() & 0xFFFFFFFFu));
+      temp += suffix;
+    }
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
-TextWriter::~TextWriter() {
-  if (!done_) Abandon();
+// Flushes a folder, so that a rename in it survives a power loss. Some file
+// systems cannot flush a folder at all; the rename has happened either way.
+void SyncFolder(const fs::path& dir) {
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
+
+}  // namespace
+
+bool ReplaceFile(const fs::path& target, std::string_view bytes) {
+  fs::path temp;
+  int fd = CreateFresh(target, temp);
+  if (fd < 0) return false;
+  // The new bytes are on the disk before they take the old ones' place, and
+  // the folder after, so a power loss leaves one of the two whole.
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (ok && ::rename(temp.c_str(), target.c_str()) == 0) {
+    SyncFolder(target.parent_path());
+    return true;
+  }
+  ::unlink(temp.c_str());
+  return false;
+}
+
+bool CopyFileReplacing(std::string_view from, std::string_view to) {
+  auto data = ReadWholeFile(from);
+  return data && ReplaceFile(ResolveForWrite(to), *data);
+}
+
+TextWriter::TextWriter(std::string_view path) : target_(ResolveForWrite(path)) {}
 
 void TextWriter::PrintLine(std::string_view text) {
-  if (!ok_) return;
-  out_.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out_.write("\r\n", 2);
-  if (!out_) ok_ = false;
+  text_.append(text);
+  text_.append("\r\n");
 }
 
 void TextWriter::PrintNumber(long value) { PrintLine(std::to_string(value)); }
 
 bool TextWriter::Commit() {
-  if (done_) return false;
-  done_ = true;
-  if (ok_) out_.flush();
-  ok_ = ok_ && static_cast<bool>(out_);
-  out_.close();
-  std::error_code ec;
-  if (!ok_) {
-    fs::remove(temp_, ec);
-    return false;
-  }
-  fs::rename(temp_, target_, ec);
-  if (ec) {
-    fs::remove(temp_, ec);
-    ok_ = false;
-    return false;
-  }
-  return true;
-}
-
-void TextWriter::Abandon() {
-  done_ = true;
-  if (out_.is_open()) out_.close();
-  std::error_code ec;
-  fs::remove(temp_, ec);
+  ok_ = ok_ && ReplaceFile(target_, text_);
+  return ok_;
 }
 
 TextReader::TextReader(std::string_view path, size_t limit) {

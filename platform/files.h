@@ -2,6 +2,7 @@
 // program's folder ("\Gfx\MMWallP"); lookups ignore letter case.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -24,31 +25,34 @@ std::optional<std::filesystem::path> ResolveExisting(std::string_view path);
 // or a new one spelled as given, under existing folders where their case differs.
 std::filesystem::path ResolveForWrite(std::string_view path);
 
-// Copies a file, replacing the target. False when the source cannot be read or
-// the target not written; the target is then left as it was.
+// Copies a file, replacing the target as ReplaceFile does. False when the
+// source cannot be read or the target not written; the target is then left as
+// it was.
 bool CopyFileReplacing(std::string_view from, std::string_view to);
 
-// A sequential text file for output. Lines end in CR LF. Written to a temporary
-// file beside the target and moved over it only by Commit, so an interrupted
-// write never leaves a half-written file in the target's place.
+// Puts `bytes` in the place of `target` so that, whatever happens on the way
+// (a full disk, a crash, a power loss), the target holds either its old bytes
+// or the new ones. They go to a freshly created file beside it first, which is
+// never one that was there before and never reached through a link, so a
+// planted "Slot.sav.tmp" cannot redirect the write. False if anything failed;
+// the target is then as it was and no temporary file is left.
+bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
+
+// A sequential text file for output. Lines end in CR LF. Nothing reaches the
+// disk before Commit, which replaces the target whole (ReplaceFile).
 class TextWriter {
  public:
   explicit TextWriter(std::string_view path);
-  ~TextWriter();
   bool Ok() const { return ok_; }
   void PrintLine(std::string_view text);
   void PrintNumber(long value);
-  // Flushes and renames over the target. False if anything failed.
+  // Writes the lines in the target's place. False if that failed.
   bool Commit();
-  // Drops the temporary file; the target stays as it was.
-  void Abandon();
-  const std::filesystem::path& TempPath() const { return temp_; }
 
  private:
-  std::filesystem::path target_, temp_;
-  std::ofstream out_;
-  bool ok_ = false;
-  bool done_ = false;
+  std::filesystem::path target_;
+  std::string text_;
+  bool ok_ = true;
 };
 
 // A sequential text file for input.
@@ -70,8 +74,27 @@ class TextReader {
   bool ok_ = false;
 };
 
-// Reads a whole file, or its first `limit` bytes; nullopt when it cannot be
-// read or is no regular file.
+// Why a file was not read.
+enum class ReadFault {
+  None,
+  Missing,     // no such file (or a folder)
+  NotAFile,    // a FIFO, a device, a socket, or a link to one
+  TooLarge,    // over the bound the caller gave
+  Unreadable,  // it is there but cannot be read
+};
+struct FileBytes {
+  std::string bytes;
+  ReadFault fault = ReadFault::None;
+  bool Ok() const { return fault == ReadFault::None; }
+};
+
+// Reads a whole regular file of at most maxBytes, and nothing else: a FIFO is
+// refused without waiting for a writer, a device without reading from it, and
+// a file over the bound before any of it is read.
+FileBytes ReadFileBounded(std::string_view path, std::size_t maxBytes);
+
+// Reads a whole regular file, or its first `limit` bytes; nullopt when it
+// cannot be read or is no regular file (never waiting on a FIFO).
 std::optional<std::string> ReadWholeFile(std::string_view path, size_t limit = SIZE_MAX);
 
 }  // namespace plat

@@ -37,7 +37,7 @@ class HeadlessBackend : public Backend {
   bool Headless() const override { return true; }
   long long NowMs() override { return 0; }
   void Wait(long long, std::vector<RawEvent>&) override {}
-  void Present(const Surface& frame, const std::string&) override { last_ = frame; }
+  void Present(const Surface& frame, const std::vector<Rect>&) override { last_ = frame; }
   void WindowShown(bool) override {}
   AudioSink& Audio() override { return audio_; }
   bool Capture(Surface& out) override {

@@ -4,12 +4,18 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/app.h"
+#include "platform/drivers.h"
 
 namespace plat {
 
@@ -146,46 +152,77 @@ int KeyCodeOf(const SDL_Keysym& k) {
   return 0;
 }
 
+// SDL's drivers by name, in SDL's order of preference.
+std::vector<std::string> Available(int (*count)(), const char* (*name)(int)) {
+  std::vector<std::string> out;
+  for (int i = 0; i < count(); ++i)
+    if (const char* n = name(i)) out.push_back(n);
+  return out;
+}
+
+// Sound libraries write their complaints about missing devices straight to the
+// terminal; while the drivers are tried those lines go nowhere, and the game
+// says "no sound" once instead.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+std::string_view Chosen(const char* env) {
+  const char* v = std::getenv(env);
+  return v ? std::string_view(v) : std::string_view();
+}
+
 class SdlBackend : public Backend {
  public:
   bool Init() {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-      std::fprintf(stderr, "korvessa: cannot open a window: %s\n", SDL_GetError());
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+      std::fprintf(stderr, "korvessa: cannot start SDL: %s\n", SDL_GetError());
       return false;
     }
-    bool audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                 Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    if (!audio) std::fprintf(stderr, "korvessa: no sound: %s\n", SDL_GetError());
-    audio_ = std::make_unique<MixerAudio>(audio);
-    if (audio) {
-      int freq = 0, channels = 0;
-      Uint16 format = 0;
-      Mix_QuerySpec(&freq, &format, &channels);
-      audio_->SetFormat(freq, format, channels);
-    }
+    if (!OpenVideo()) return false;
+    OpenAudio();
+    // The frame is composed in memory, so it goes to the window's own surface:
+    // no GPU context, no OpenGL libraries and threads for a software rasteriser.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow("Korvessa II", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 458,
                                445, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (!window_) {
       std::fprintf(stderr, "korvessa: cannot open a window: %s\n", SDL_GetError());
       return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-      std::fprintf(stderr, "korvessa: cannot draw: %s\n", SDL_GetError());
-      return false;
-    }
+    // Offscreen and dummy drivers cannot wait for events; the loop sleeps instead.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    nativeWait_ = driver && std::string_view(driver) != "offscreen" &&
+                  std::string_view(driver) != "dummy";
     SDL_StartTextInput();
     return true;
   }
   ~SdlBackend() override {
     for (auto& [k, c] : cursors_)
       if (c) SDL_FreeCursor(c);
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (source_) SDL_FreeSurface(source_);
     if (window_) SDL_DestroyWindow(window_);
     audio_.reset();
-    Mix_CloseAudio();
+    if (audioOpen_) Mix_CloseAudio();
     SDL_Quit();
   }
   bool Headless() const override { return false; }
@@ -193,38 +230,59 @@ class SdlBackend : public Backend {
 
   void Wait(long long timeoutMs, std::vector<RawEvent>& out) override {
     SDL_Event e;
-    if (!SDL_WaitEventTimeout(&e, static_cast<int>(timeoutMs))) return;
-    do Translate(e, out);
-    while (SDL_PollEvent(&e));
-  }
-
-  void Present(const Surface& frame, const std::string& cursor) override {
-    if (!texture_ || frame.Width() != texW_ || frame.Height() != texH_) {
-      if (texture_) SDL_DestroyTexture(texture_);
-      texW_ = frame.Width();
-      texH_ = frame.Height();
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                   SDL_TEXTUREACCESS_STREAMING, texW_, texH_);
-      SDL_SetWindowSize(window_, texW_, texH_);
+    if (nativeWait_) {
+      if (!SDL_WaitEventTimeout(&e, static_cast<int>(timeoutMs))) return;
+      Translate(e, out);
+    } else if (SDL_PollEvent(&e)) {
+      Translate(e, out);
+    } else {
+      if (timeoutMs > 0) SDL_Delay(static_cast<Uint32>(timeoutMs));
+      if (!SDL_PollEvent(&e)) return;
+      Translate(e, out);
     }
-    SDL_UpdateTexture(texture_, nullptr, frame.Pixels().data(), frame.Width() * 4);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
-    SetCursor(cursor);
+    while (SDL_PollEvent(&e)) Translate(e, out);
   }
 
-  // Draws the last frame again and reads the renderer's pixels back, so a test
-  // sees what went through the texture and the renderer, not only our surface.
+  void Present(const Surface& frame, const std::vector<Rect>& changed) override {
+    if (frame.Width() != shownW_ || frame.Height() != shownH_) {
+      shownW_ = frame.Width();
+      shownH_ = frame.Height();
+      SDL_SetWindowSize(window_, shownW_, shownH_);
+    }
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target) return;
+    auto* pixels = const_cast<std::uint32_t*>(frame.Pixels().data());
+    if (!source_ || source_->pixels != pixels || source_->w != frame.Width() ||
+        source_->h != frame.Height()) {
+      if (source_) SDL_FreeSurface(source_);
+      source_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, frame.Width(), frame.Height(), 32,
+                                                   frame.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+      if (!source_) return;
+      SDL_SetSurfaceBlendMode(source_, SDL_BLENDMODE_NONE);
+    }
+    std::vector<SDL_Rect> rects;
+    bool whole = target->w != frame.Width() || target->h != frame.Height();
+    for (const Rect& r : changed) {
+      SDL_Rect sr{r.x, r.y, r.w, r.h};
+      SDL_Rect dr = sr;
+      SDL_BlitSurface(source_, &sr, target, &dr);
+      rects.push_back(sr);
+    }
+    if (whole || rects.empty())
+      SDL_UpdateWindowSurface(window_);
+    else
+      SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  }
+
+  // Reads the window's surface back, so a test sees what went to the window,
+  // not only our own frame.
   bool Capture(Surface& out) override {
-    if (!texture_) return false;
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    out = Surface(w, h, 0);
-    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.Pixels().data(),
-                                w * 4) == 0;
+    SDL_Surface* target = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    if (!target || shownW_ == 0) return false;
+    out = Surface(target->w, target->h, 0);
+    return SDL_ConvertPixels(target->w, target->h, target->format->format, target->pixels,
+                             target->pitch, SDL_PIXELFORMAT_ARGB8888, out.Pixels().data(),
+                             target->w * 4) == 0;
   }
 
   void WindowShown(bool anyVisible) override {
@@ -235,6 +293,29 @@ class SdlBackend : public Backend {
       SDL_HideWindow(window_);
   }
   AudioSink& Audio() override { return *audio_; }
+
+  void SetCursor(const std::string& path) override {
+    if (path == cursorPath_) return;
+    cursorPath_ = path;
+    auto it = cursors_.find(path);
+    SDL_Cursor* c = nullptr;
+    if (it != cursors_.end()) {
+      c = it->second;
+    } else if (!path.empty()) {
+      PictureRef pic = App::Current().LoadPicture(path);
+      if (pic && !pic->missing) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint32_t*>(pic->image.Pixels().data()), pic->Width(), pic->Height(),
+            32, pic->Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (s) {
+          c = SDL_CreateColorCursor(s, 0, 0);
+          SDL_FreeSurface(s);
+        }
+      }
+      cursors_[path] = c;
+    }
+    SDL_SetCursor(c ? c : SDL_GetDefaultCursor());
+  }
 
  private:
   void Translate(const SDL_Event& e, std::vector<RawEvent>& out) {
@@ -268,39 +349,80 @@ class SdlBackend : public Backend {
         r.type = RawEvent::Text;
         r.text = e.text.text;
         break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            r.type = RawEvent::Exposed;
+            break;
+          default:
+            return;
+        }
+        break;
       default:
         return;
     }
     out.push_back(r);
   }
 
-  void SetCursor(const std::string& path) {
-    if (path == cursorPath_) return;
-    cursorPath_ = path;
-    auto it = cursors_.find(path);
-    SDL_Cursor* c = nullptr;
-    if (it != cursors_.end()) {
-      c = it->second;
-    } else if (!path.empty()) {
-      PictureRef pic = App::Current().LoadPicture(path);
-      if (pic && !pic->missing) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<std::uint32_t*>(pic->image.Pixels().data()), pic->Width(), pic->Height(),
-            32, pic->Width() * 4, SDL_PIXELFORMAT_ARGB8888);
-        if (s) {
-          c = SDL_CreateColorCursor(s, 0, 0);
-          SDL_FreeSurface(s);
-        }
-      }
-      cursors_[path] = c;
+  // A driver chosen on purpose (SDL_VIDEODRIVER, as the screenshot tests
+  // choose the offscreen one) is used; otherwise only a real display will do,
+  // never SDL's invisible stand-ins.
+  bool OpenVideo() {
+    std::string opened;
+    {
+      QuietStderr quiet;  // display libraries complain on their own when there is none
+      opened = OpenFirst(DriversToTry(Available(SDL_GetNumVideoDrivers, SDL_GetVideoDriver),
+                                      Chosen("SDL_VIDEODRIVER"), {"offscreen", "dummy", "evdev"}),
+                         [](const std::string& d) {
+                           SDL_SetHint(SDL_HINT_VIDEODRIVER, d.c_str());
+                           return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+                         });
     }
-    SDL_SetCursor(c ? c : SDL_GetDefaultCursor());
+    if (opened.empty()) {
+      if (Chosen("SDL_VIDEODRIVER").empty())
+        std::fprintf(stderr, "korvessa: no display to open a window on (no X11 or Wayland)\n");
+      else
+        std::fprintf(stderr, "korvessa: no display to open a window on: %s\n", SDL_GetError());
+      return false;
+    }
+    return true;
+  }
+
+  // The first sound driver that opens a device plays; with none the game is silent.
+  void OpenAudio() {
+    std::string opened;
+    {
+      QuietStderr quiet;
+      opened = OpenFirst(
+          DriversToTry(Available(SDL_GetNumAudioDrivers, SDL_GetAudioDriver),
+                       Chosen("SDL_AUDIODRIVER"), {"dummy", "disk"}),
+          [](const std::string& d) {
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, d.c_str());
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+            if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+          });
+    }
+    audioOpen_ = !opened.empty();
+    if (!audioOpen_) std::fprintf(stderr, "korvessa: no sound\n");
+    audio_ = std::make_unique<MixerAudio>(audioOpen_);
+    if (audioOpen_) {
+      int freq = 0, channels = 0;
+      Uint16 format = 0;
+      Mix_QuerySpec(&freq, &format, &channels);
+      audio_->SetFormat(freq, format, channels);
+    }
   }
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int texW_ = 0, texH_ = 0;
+  SDL_Surface* source_ = nullptr;  // our frame, seen by SDL
+  int shownW_ = 0, shownH_ = 0;
+  bool nativeWait_ = true;
+  bool audioOpen_ = false;
   std::unique_ptr<MixerAudio> audio_;
   std::string cursorPath_ = "\x01";
   std::unordered_map<std::string, SDL_Cursor*> cursors_;

@@ -12,6 +12,13 @@ Rect Rect::Intersect(const Rect& o) const {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+Rect Rect::Union(const Rect& o) const {
+  if (Empty()) return o;
+  if (o.Empty()) return *this;
+  int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+  return {x0, y0, std::max(x + w, o.x + o.w) - x0, std::max(y + h, o.y + o.h) - y0};
+}
+
 Surface::Surface(int w, int h, std::uint32_t argb)
     : w_(std::max(0, w)), h_(std::max(0, h)), px_(static_cast<size_t>(w_) * h_, argb) {}
 
@@ -57,18 +64,49 @@ void Surface::Draw(const Surface& src, int dx, int dy, const Rect& clip) {
   for (int y = c.y; y < c.y + c.h; ++y) {
     const std::uint32_t* s = src.Row(y - dy) + (c.x - dx);
     std::uint32_t* d = Row(y) + c.x;
-    for (int x = 0; x < c.w; ++x) d[x] = Blend(s[x], d[x]);
+    // Runs of opaque pixels are copied and clear ones skipped; only the edges
+    // in between are blended.
+    for (int x = 0; x < c.w;) {
+      std::uint32_t a = s[x] >> 24;
+      int run = x + 1;
+      if (a == 255) {
+        while (run < c.w && (s[run] >> 24) == 255) ++run;
+        std::copy(s + x, s + run, d + x);
+      } else if (a == 0) {
+        while (run < c.w && (s[run] >> 24) == 0) ++run;
+      } else {
+        d[x] = Blend(s[x], d[x]);
+      }
+      x = run;
+    }
+  }
+}
+
+void Surface::Copy(const Surface& src, int dx, int dy, const Rect& clip) {
+  Rect c = Rect{dx, dy, src.w_, src.h_}.Intersect(clip).Intersect({0, 0, w_, h_});
+  if (c.Empty()) return;
+  for (int y = c.y; y < c.y + c.h; ++y) {
+    const std::uint32_t* s = src.Row(y - dy) + (c.x - dx);
+    std::copy(s, s + c.w, Row(y) + c.x);
   }
 }
 
 void Surface::DrawTinted(const Surface& src, int dx, int dy, std::uint32_t argb, const Rect& clip) {
+  if (record_) {
+    record_->push_back({src, dx, dy, argb});
+    return;
+  }
   Rect c = Rect{dx, dy, src.w_, src.h_}.Intersect(clip).Intersect({0, 0, w_, h_});
   if (c.Empty()) return;
   std::uint32_t rgb = argb & 0x00FFFFFFu;
   for (int y = c.y; y < c.y + c.h; ++y) {
     const std::uint32_t* s = src.Row(y - dy) + (c.x - dx);
     std::uint32_t* d = Row(y) + c.x;
-    for (int x = 0; x < c.w; ++x) d[x] = Blend((s[x] & 0xFF000000u) | rgb, d[x]);
+    for (int x = 0; x < c.w; ++x) {
+      std::uint32_t a = s[x] & 0xFF000000u;
+      if (a == 0) continue;  // most of a glyph's box is clear
+      d[x] = a == 0xFF000000u ? 0xFF000000u | rgb : Blend(a | rgb, d[x]);
+    }
   }
 }
 

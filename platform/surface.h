@@ -29,14 +29,27 @@ class Surface {
   void FillRect(Rect r, std::uint32_t argb, const Rect& clip);
   // Alpha-blends src at (dx, dy), clipped to clip and to this surface.
   void Draw(const Surface& src, int dx, int dy, const Rect& clip);
+  // The same for a src known to have no transparent pixel: rows are copied.
+  void Copy(const Surface& src, int dx, int dy, const Rect& clip);
   // Draws src with every opaque pixel tinted to argb (for rendered glyph masks).
   void DrawTinted(const Surface& src, int dx, int dy, std::uint32_t argb, const Rect& clip);
+  // While a list is set, tinted draws are written into it instead of drawn, so
+  // that a caption's layout is worked out once and then replayed.
+  void RecordTintedInto(std::vector<struct TintedRun>* runs) { record_ = runs; }
   void DrawLine(int x1, int y1, int x2, int y2, std::uint32_t argb, int width, const Rect& clip);
   void FrameRect(Rect r, std::uint32_t argb, const Rect& clip);
 
  private:
   int w_ = 0, h_ = 0;
   std::vector<std::uint32_t> px_;
+  std::vector<struct TintedRun>* record_ = nullptr;
+};
+
+// One tinted draw, as written down by a recording surface.
+struct TintedRun {
+  Surface mask;
+  int x = 0, y = 0;
+  std::uint32_t argb = 0;
 };
 
 // A picture read from a file. A picture that could not be read keeps its name

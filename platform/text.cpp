@@ -46,6 +46,16 @@ struct FontCache {
   std::map<std::pair<int, bool>, TTF_Font*> fonts;
   std::unordered_map<std::string, Surface> glyphRuns;
 
+  // At the program's end the fonts are closed, and the library that only
+  // this cache starts: nothing it opened outlives it.
+  ~FontCache() {
+    for (auto& [key, font] : fonts)
+      if (font) TTF_CloseFont(font);
+    fonts.clear();
+    if (ok && TTF_WasInit()) TTF_Quit();
+    ok = false;  // text asked for after this is not drawn
+  }
+
   TTF_Font* Get(const Font& f) {
     if (!tried) {
       tried = true;

@@ -9,8 +9,14 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   libgif-dev libsndfile1-dev libpng-dev
 )
-if [ "${KORVESSA_WITH_CLANG:-0}" = 1 ]; then
+# clang and its runtime (libFuzzer, the sanitizers) build the fuzz targets that
+# ./check runs; KORVESSA_WITH_CLANG=0 leaves them out, and the fuzzing with them.
+if [ "${KORVESSA_WITH_CLANG:-1}" != 0 ]; then
   packages+=(clang libclang-rt-dev)
+fi
+# A virtual X server for the idle-cost benchmark (bench/README.md).
+if [ "${KORVESSA_WITH_XVFB:-0}" = 1 ]; then
+  packages+=(xvfb xauth)
 fi
 
 missing=()

@@ -18,7 +18,9 @@ void Form1::DesignTown() {
   TownFRM.Move(14, 14, 429, 293);
   TownFRM.ScaleMode = Scale::Pixels;
   TownFRM.BackColor = kBlack;
-  TownFRM.AutoSize = true;
+  // A fixed place in the game screen's frame: a background of any other size
+  // is cut to it instead of covering the hit points, the buttons and the log.
+  TownFRM.AutoSize = false;
   TownFRM.Visible = false;
   TownYou.Move(192, 120, 55, 87);
   TownYou.AnimLoops = 999;

@@ -54,7 +54,7 @@ void Form1::DesignWorld() {
   BattleFRM.Move(14, 14, 429, 293);
   BattleFRM.ScaleMode = Scale::Pixels;
   BattleFRM.BackColor = kBlack;
-  BattleFRM.AutoSize = true;
+  BattleFRM.AutoSize = false;  // a fixed place in the frame, as the town panel
   BattleFRM.Visible = false;
   // The figures move only when told to: a figure that takes an attack pose
   // stands on it until it fires.

@@ -4,7 +4,7 @@
 // player meets them.
 #include <array>
 #include <initializer_list>
-#include <vector>
+#include <span>
 
 #include "core/form1.h"
 #include "world/battle_screen.h"
@@ -95,8 +95,11 @@ FigureSetup Flower() {
 
 FigureSetup Anims(const char* attack, const char* death) { return {.attack = attack, .death = death}; }
 
-const std::vector<EncounterRow>& Encounters() {
-  static const std::vector<EncounterRow> rows = {
+// An array, not a vector: each row's list of kinds lives as long as the row
+// only where the row itself is initialised from the braces; copied into a
+// vector, the lists would point at arrays gone by the end of the set-up.
+std::span<const EncounterRow> Encounters() {
+  static const EncounterRow rows[] = {
       {{1}, "пару злобных работорговцев", false,
        Hostile("\\Sound\\Sfx\\S", "\\Sound\\Sfx\\S", "\\Sound\\Sfx\\D",
                Fighter("Работорговец", Share(4), 10, 2, 10, PlusDie(0), {6, 5, 29, K, K, K},

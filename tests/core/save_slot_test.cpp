@@ -122,6 +122,9 @@ TEST(SlotFormat, MarkersAndDamagedFilesAreToldApart) {
       {"a marker off the grid", with(309, std::to_string(std::stol(good[308]) + 5)), SlotVerdict::Unfit},
       {"a reputation not a multiple of the factor", with(311, "1"), SlotVerdict::Unfit},
       {"a number too long to hold", with(460, "99999999999999999999"), SlotVerdict::Unfit},
+      {"cut inside its last line", Join(good).substr(0, Join(good).size() - 3), SlotVerdict::Unfit},
+      {"the last line without its line end", Join(good).substr(0, Join(good).size() - 2),
+       SlotVerdict::Unfit},
       {"LF line ends", [&] {
          std::string s;
          for (const auto& l : good) s += l + "\n";

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/save_slot.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/game_fixture.h"
 
 namespace korvessa::testing {
@@ -68,13 +69,36 @@ TEST_F(Saving, RefusedInAFightAndAtTheGateOnceBothEnemiesDied) {
 
 TEST_F(Saving, AFailedWriteLeavesTheOldSlotAndSaysSo) {
   std::string before = Slot();
-  // The temporary file beside the slot cannot be made.
-  std::filesystem::create_directory(folder_ / "Slot.sav.tmp");
+  GameState state = S();
   std::string log = F().MsgBoxLbl.Caption;
-  PressAndRelease(F().GameScreenSaveBtn);
+  {
+    FileSizeLimit full(100);  // the disk fills long before the slot is written
+    PressAndRelease(F().GameScreenSaveBtn);
+  }
   EXPECT_EQ(Slot(), before);
-  EXPECT_NE(Message(), "");
+  EXPECT_EQ(Message(), "Не удалось записать игру. Прежнее сохранение не тронуто.");
   EXPECT_EQ(F().MsgBoxLbl.Caption, log);
+  EXPECT_TRUE(S() == state);
+  for (const auto& e : std::filesystem::directory_iterator(folder_))
+    EXPECT_EQ(e.path().filename().string().find("Slot.sav.tmp"), std::string::npos) << e.path();
+}
+
+// Something left at the temporary file's name, a link above all, must neither
+// take the save elsewhere nor stop it.
+TEST_F(Saving, ALinkLeftAtTheTemporaryNameDoesNotRedirectTheSave) {
+  namespace fs = std::filesystem;
+  const fs::path elsewhere = folder_ / "Gfx-notes.txt";
+  WriteBytes(elsewhere, "mine\r\n");
+  fs::create_symlink(elsewhere, folder_ / "Slot.sav.tmp");
+  S().Money = 4321;
+  PressAndRelease(F().GameScreenSaveBtn);
+  EXPECT_EQ(Message(), "");
+  EXPECT_EQ(ReadBytes(elsewhere), "mine\r\n");
+  EXPECT_TRUE(fs::is_symlink(folder_ / "Slot.sav.tmp"));
+  EXPECT_FALSE(fs::is_symlink(folder_ / "Slot.sav"));
+  SlotRead r = ParseSlot(Slot(), GameState{});
+  ASSERT_EQ(r.verdict, SlotVerdict::Ok);
+  EXPECT_EQ(r.loaded.Money, 4321);
 }
 
 }  // namespace

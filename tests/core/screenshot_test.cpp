@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "tests/support/game_fixture.h"
+#include "tests/support/offscreen_sdl.h"
 
 namespace korvessa::testing {
 namespace {
@@ -10,8 +11,7 @@ namespace {
 using namespace plat;
 
 TEST(MainMenuScreenshot, CaptionsAreDrawnInCyrillicThroughTheRealBackend) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  korvessa::testing::UseOffscreenSdl();
   SetProgramFolder(BuiltProgramFolder());
   auto app = App::CreateSdl();
   ASSERT_NE(app, nullptr);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "tests/movies/movie_fixture.h"
+#include "tests/support/offscreen_sdl.h"
 
 namespace korvessa::testing {
 namespace {
@@ -13,8 +14,7 @@ namespace fs = std::filesystem;
 using namespace plat;
 
 TEST(EndMovieScreenshot, AFrameOfTheDescentIsPresentedAsComposed) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  korvessa::testing::UseOffscreenSdl();
   fs::path folder = fs::temp_directory_path() / ("korvessa-endshot-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);

@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "platform/files.h"
+#include "tests/support/file_faults.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
@@ -21,6 +24,15 @@ struct Files : ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
   void Write(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
+  }
+  // Files beside the slot that a write left behind.
+  std::vector<std::string> Leftovers() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) {
+      std::string n = e.path().filename().string();
+      if (n.rfind("Slot.sav", 0) == 0 && n != "Slot.sav") names.push_back(n);
+    }
+    return names;
   }
 };
 
@@ -80,7 +92,7 @@ TEST_F(Files, WriterReplacesTheTargetOnlyOnCommit) {
     // Not committed: the old file stays and no temporary file is left behind.
   }
   EXPECT_EQ(*ReadWholeFile("\\Slot.sav"), "old\r\n");
-  EXPECT_FALSE(fs::exists(dir / "Slot.sav.tmp"));
+  EXPECT_EQ(Leftovers(), std::vector<std::string>{});
   {
     TextWriter out("\\Slot.sav");
     out.PrintLine("#marker");
@@ -88,15 +100,95 @@ TEST_F(Files, WriterReplacesTheTargetOnlyOnCommit) {
     EXPECT_TRUE(out.Commit());
   }
   EXPECT_EQ(*ReadWholeFile("\\Slot.sav"), "#marker\r\n-5\r\n");
+  EXPECT_EQ(Leftovers(), std::vector<std::string>{});
 }
 
 TEST_F(Files, AWriteThatCannotHappenSaysSoAndKeepsTheOldFile) {
   Write(dir / "Slot.sav", "old\r\n");
-  fs::create_directories(dir / "Slot.sav.tmp");  // the temporary name is blocked
-  TextWriter out("\\Slot.sav");
-  out.PrintLine("new");
-  EXPECT_FALSE(out.Commit());
+  {
+    korvessa::testing::FileSizeLimit full(4);  // the disk fills after four bytes
+    TextWriter out("\\Slot.sav");
+    out.PrintLine("new and longer");
+    EXPECT_FALSE(out.Commit());
+  }
   EXPECT_EQ(*ReadWholeFile("\\Slot.sav"), "old\r\n");
+  EXPECT_EQ(Leftovers(), std::vector<std::string>{}) << "the cut temporary file is removed";
+}
+
+// Whatever was left at the temporary file's name, the write goes to the target
+// and nowhere else, and what was left there stays as it was.
+TEST_F(Files, NothingLeftBesideTheTargetRedirectsOrBlocksAWrite) {
+  const fs::path tmp = dir / "Slot.sav.tmp";
+  const fs::path victim = dir / "Sound" / "victim.txt";
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+  } cases[] = {
+      {"a link to another file", [&] { fs::create_symlink(victim, tmp); }},
+      {"a link to where no file is yet", [&] { fs::create_symlink(dir / "Sound" / "new.txt", tmp); }},
+      {"a hard link to another file", [&] { fs::create_hard_link(victim, tmp); }},
+      {"a folder", [&] { fs::create_directory(tmp); }},
+      {"a FIFO", [&] { ASSERT_TRUE(korvessa::testing::MakeFifo(tmp)); }},
+      {"a file of an earlier save", [&] { Write(tmp, "half a sa"); }},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(tmp);
+    fs::remove(dir / "Sound" / "new.txt");
+    Write(victim, "precious\r\n");
+    Write(dir / "Slot.sav", "old\r\n");
+    c.plant();
+    auto before = fs::symlink_status(tmp).type();
+    TextWriter out("\\Slot.sav");
+    out.PrintLine("new");
+    EXPECT_TRUE(out.Commit()) << c.what;
+    EXPECT_EQ(korvessa::testing::ReadBytes(dir / "Slot.sav"), "new\r\n") << c.what;
+    EXPECT_EQ(fs::symlink_status(dir / "Slot.sav").type(), fs::file_type::regular) << c.what;
+    EXPECT_EQ(korvessa::testing::ReadBytes(victim), "precious\r\n") << c.what;
+    EXPECT_FALSE(fs::exists(dir / "Sound" / "new.txt")) << c.what;
+    EXPECT_EQ(fs::symlink_status(tmp).type(), before) << c.what;
+    fs::remove_all(tmp);
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{}) << c.what;
+  }
+}
+
+// Only regular files are read, and only up to the bound the reader gives;
+// none of these may make the read wait or fill the memory.
+TEST_F(Files, BoundedReadsRefuseWhatIsNoPlainFile) {
+  const std::string bytes(1000, 'x');
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    ReadFault fault;
+  } cases[] = {
+      {"a file within the bound", [&](const fs::path& p) { Write(p, bytes); }, ReadFault::None},
+      {"an empty file", [&](const fs::path& p) { Write(p, ""); }, ReadFault::None},
+      {"a link to a file", [&](const fs::path& p) {
+         Write(dir / "real", bytes);
+         fs::create_symlink(dir / "real", p);
+       }, ReadFault::None},
+      {"one byte over", [&](const fs::path& p) { Write(p, bytes + "y"); }, ReadFault::TooLarge},
+      {"100 MB", [&](const fs::path& p) { korvessa::testing::MakeSparse(p, 100'000'000); },
+       ReadFault::TooLarge},
+      {"a FIFO", [&](const fs::path& p) { ASSERT_TRUE(korvessa::testing::MakeFifo(p)); },
+       ReadFault::NotAFile},
+      {"a link to /dev/zero", [&](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       ReadFault::NotAFile},
+      {"a link to /dev/null", [&](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+       ReadFault::NotAFile},
+      {"a folder", [&](const fs::path& p) { fs::create_directory(p); }, ReadFault::Missing},
+      {"nothing", [&](const fs::path&) {}, ReadFault::Missing},
+  };
+  for (const Case& c : cases) {
+    fs::path p = dir / "In.dat";
+    fs::remove_all(p);
+    c.make(p);
+    FileBytes r = ReadFileBounded("\\in.DAT", bytes.size());
+    EXPECT_EQ(r.fault, c.fault) << c.what;
+    if (c.fault == ReadFault::None)
+      EXPECT_EQ(r.bytes, korvessa::testing::ReadBytes(p)) << c.what;
+    else
+      EXPECT_EQ(r.bytes, "") << c.what;
+  }
 }
 
 TEST_F(Files, CopyReplacesTheTarget) {

@@ -8,6 +8,7 @@
 #include "platform/app.h"
 #include "platform/files.h"
 #include "tests/platform/gif_writer.h"
+#include "tests/support/offscreen_sdl.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
@@ -154,8 +155,7 @@ TEST_F(Drawing, PersistentImageTakesBlitsAndIsDrawn) {
 }
 
 TEST(SdlBackend, PresentsAFormThroughARealRenderer) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  korvessa::testing::UseOffscreenSdl();
   auto app = App::CreateSdl();
   ASSERT_NE(app, nullptr) << "SDL could not start under the offscreen driver";
   {

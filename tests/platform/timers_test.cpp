@@ -102,12 +102,15 @@ TEST_F(Timers, AnUnloadedWindowsTimersStop) {
 namespace {
 
 // A real-loop backend on a clock the test moves: waiting lets the clock run on
-// by the whole wait, and a handler can make time pass inside itself.
+// by the whole wait, and a handler can make time pass inside itself. It keeps
+// the frames presented, with the areas each changed, and can deliver an exposure.
 class ScriptedClock : public Backend {
  public:
   long long now = 0;
   long long endAt = 0;
+  long long exposeAt = -1;
   std::vector<long long> waits;
+  std::vector<std::pair<long long, std::vector<Rect>>> presents;
   struct Quiet : AudioSink {
     int OpenChannel() override { return 0; }
     void CloseChannel(int) override {}
@@ -122,9 +125,17 @@ class ScriptedClock : public Backend {
   void Wait(long long timeout, std::vector<RawEvent>& out) override {
     waits.push_back(timeout);
     now += std::max(1LL, timeout);
+    if (exposeAt >= 0 && now >= exposeAt) {
+      RawEvent e;
+      e.type = RawEvent::Exposed;
+      out.push_back(e);
+      exposeAt = -1;
+    }
     if (now >= endAt) out.push_back(RawEvent{});  // Quit
   }
-  void Present(const Surface&, const std::string&) override {}
+  void Present(const Surface&, const std::vector<Rect>& changed) override {
+    presents.push_back({now, changed});
+  }
   void WindowShown(bool) override {}
   AudioSink& Audio() override { return quiet; }
 };
@@ -174,6 +185,51 @@ TEST(RealLoop, CatchUpTimerDoesNotWakeTheLoop) {
   EXPECT_EQ(seen[1], 600);
   // Only a handful of waits: one per due tick of the slow timer (and the 500 ms cap).
   EXPECT_LT(clock->waits.size(), 20u);
+}
+
+TEST(RealLoopFrames, TicksThatChangeNothingVisiblePresentNothingAndAnExposureRedrawsTheWhole) {
+  auto backend = std::make_unique<ScriptedClock>();
+  ScriptedClock* clock = backend.get();
+  clock->endAt = 3000;
+  clock->exposeAt = 2000;
+  App app(std::move(backend));
+  Window win(app, "Form1");
+  auto& lbl = win.Add<Label>(nullptr, "LK");
+  lbl.Move(150, 150, 1500, 300);
+  lbl.Caption = "0";
+  auto& talk = win.Add<Label>(nullptr, "EnemyTalk");
+  talk.Move(150, 1500, 1500, 300);
+  win.Show();
+  // Ticks that write what is already there.
+  auto& quiet = win.AddTimer("TextTimer", 100, true);
+  int quietTicks = 0;
+  quiet.Tick = [&] {
+    ++quietTicks;
+    talk.Caption = "";
+  };
+  // One tick that changes the caption.
+  auto& once = win.AddTimer("NPCMsgTimer", 1000, true);
+  once.Tick = [&] {
+    lbl.Caption = "100";
+    once.Stop();
+  };
+  app.Run();
+  EXPECT_GT(quietTicks, 20);
+  const Rect whole{0, 0, win.PixelWidth(), win.PixelHeight()};
+  auto isWhole = [&](const std::vector<Rect>& rs) {
+    return rs.size() == 1 && rs[0].x == 0 && rs[0].y == 0 && rs[0].w == whole.w && rs[0].h == whole.h;
+  };
+  // The first frame, the changed caption, and the exposure: nothing else.
+  ASSERT_EQ(clock->presents.size(), 3u);
+  EXPECT_TRUE(isWhole(clock->presents[0].second));
+  EXPECT_EQ(clock->presents[1].first, 1000);
+  ASSERT_FALSE(clock->presents[1].second.empty());
+  for (const Rect& r : clock->presents[1].second) {
+    Rect inLabel = r.Intersect(lbl.PixelRect());
+    EXPECT_EQ(inLabel.w * inLabel.h, r.w * r.h) << "only the label's box is painted again";
+  }
+  EXPECT_GE(clock->presents[2].first, 2000);
+  EXPECT_TRUE(isWhole(clock->presents[2].second));
 }
 
 }  // namespace

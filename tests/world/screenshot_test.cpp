@@ -62,5 +62,43 @@ TEST_F(WorldTest, TheMapShowsTheMarkerOnTheOutpostAndTheStripItsNumbersAndTheOut
   EXPECT_FALSE(f.LocPicture.EffectivelyVisible());
 }
 
+// A background larger than its panel stays inside the panel's box: the hit
+// points, the ammunition, the buttons and the log around it are untouched.
+TEST_F(WorldTest, ABackgroundLargerThanItsPanelIsCutToThePanel) {
+  StartOnMap();
+  Advance(40 * 228);
+  Enter();
+  ASSERT_EQ(S().SceneNo, 9);
+  Form1& f = F();
+  struct Case {
+    const char* panel;
+    int w, h;
+  };
+  for (const Case& c : {Case{"TownFRM", 600, 400}, Case{"TownFRM", 2000, 1500},
+                        Case{"BattleFRM", 600, 400}, Case{"BattleFRM", 2000, 1500}}) {
+    const bool town = std::string(c.panel) == "TownFRM";
+    PictureBox& panel = town ? f.TownFRM : f.BattleFRM;
+    f.TownFRM.Visible = town;
+    f.BattleFRM.Visible = !town;
+    const PictureRef designed = panel.Picture();
+    Surface before = App().Render(f.win);
+    auto big = std::make_shared<Picture>();
+    big->image = Surface(c.w, c.h, 0xFFFF00FFu);
+    big->source = "big";
+    panel.SetPicture(big);
+    Surface after = App().Render(f.win);
+    Rect box = panel.PixelRect();
+    EXPECT_EQ(box.w, 429) << c.panel << " " << c.w;
+    EXPECT_EQ(box.h, 293) << c.panel << " " << c.w;
+    int outside = 0;
+    for (int y = 0; y < after.Height(); ++y)
+      for (int x = 0; x < after.Width(); ++x)
+        if (!box.Contains(x, y)) outside += after.Get(x, y) != before.Get(x, y);
+    EXPECT_EQ(outside, 0) << c.panel << " " << c.w << " x " << c.h;
+    EXPECT_GT(CountNear(after, box, Rgb(255, 0, 255), 0), box.w * box.h / 2) << c.panel;
+    panel.SetPicture(designed);
+  }
+}
+
 }  // namespace
 }  // namespace korvessa::testing

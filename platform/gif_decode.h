@@ -1,0 +1,25 @@
+// GIF files decoded with giflib, which reads the blocks as the format lays
+// them out and stops at the first that is not one: every frame's size is
+// counted against the bounds (picture_bounds.h) before its pixels are read.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace plat {
+
+struct GifFrames {
+  int width = 0, height = 0;   // the screen, which every frame is composed on
+  std::vector<Surface> frames;  // ARGB, transparent where no image has drawn
+  std::vector<int> delaysMs;    // as the file gives them
+};
+
+// Decodes every frame (or, for a still picture, the first) of a GIF in
+// memory. "" on success, else why the file is refused; a file damaged after
+// its first frame keeps the frames before the damage.
+std::string DecodeGif(std::string_view bytes, bool animation, GifFrames& out);
+
+}  // namespace plat

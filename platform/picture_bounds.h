@@ -1,0 +1,67 @@
+// What a picture or animation file declares about its size, read from its
+// headers before anything is decoded: a file of a few bytes can declare
+// 65535 x 65535 pixels, and the decoder would try to allocate all of them.
+// Nothing here needs SDL, so the fuzz target can drive it on bytes alone.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// Far above any picture the game shows (its screens are 458 x 445) and any
+// frame a player's own art could sensibly have.
+inline constexpr int kMaxPictureSide = 4096;
+inline constexpr std::int64_t kMaxFramePixels = 16 * 1024 * 1024;
+// All frames of one animation together: 16 Mi pixels, 64 MiB once decoded to
+// 32 bits a pixel, and no more frames than any figure would play.
+inline constexpr std::int64_t kMaxAnimationPixels = 16 * 1024 * 1024;
+inline constexpr int kMaxAnimationFrames = 1024;
+// A file is read whole before it is decoded; none of the game's is near this.
+inline constexpr std::size_t kMaxPictureFileBytes = 64 * 1024 * 1024;
+
+enum class PictureFormat { Unknown, Png, Gif, Jpeg, Bmp };
+
+struct PictureHeader {
+  PictureFormat format = PictureFormat::Unknown;
+  int width = 0, height = 0;  // the declared picture (for a GIF, its screen)
+  int frames = 0;             // GIF: the images it holds; others: 1
+  // What decoding every frame would produce, in pixels: for a GIF each frame
+  // is composed on a canvas of the screen's size.
+  std::int64_t decodedPixels = 0;
+};
+
+// "" when a picture or frame of w x h is within the bounds, else why not.
+std::string CheckPictureSize(std::int64_t w, std::int64_t h);
+
+// The frames of one file counted against the bounds as they are found: the
+// header check and the GIF decoder share it, so they cannot disagree.
+class FrameBudget {
+ public:
+  // canvasPixels: each frame is composed on a canvas of that many pixels.
+  FrameBudget(std::int64_t canvasPixels, bool animation)
+      : canvas_(canvasPixels), animation_(animation) {}
+  // Counts a frame of fw x fh; "" while everything so far fits.
+  std::string Add(std::int64_t fw, std::int64_t fh);
+  int Frames() const { return frames_; }
+  std::int64_t Pixels() const { return pixels_; }
+
+ private:
+  std::int64_t canvas_;
+  bool animation_;
+  int frames_ = 0;
+  std::int64_t pixels_ = 0;
+};
+
+// The loader's name of the format ("PNG", "GIF", "JPG", "BMP").
+const char* FormatName(PictureFormat f);
+
+// Reads the declared size of a file's bytes. Returns "" when the file is one
+// of the formats the game reads and within every bound, with `out` filled;
+// otherwise why it is refused, for the line on stderr. `animation` applies the
+// bounds of an animation (every frame of a GIF); a picture takes the first.
+std::string CheckPictureBytes(std::string_view bytes, bool animation, PictureHeader& out);
+
+}  // namespace plat

@@ -1,0 +1,77 @@
+// Hostile art in the program's folder: a 35-byte GIF that declares 65535 x
+// 65535 pixels as the player's stance, a PNG header of 10000 x 10000 as a
+// screen's background. A load onto that screen goes on with placeholders and
+// one line on stderr for each file, instead of filling the memory.
+#include <filesystem>
+
+#include "core/save_slot.h"
+#include "tests/support/file_faults.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/hostile_pictures.h"
+
+namespace korvessa::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HostileArt : public GameTest {
+ protected:
+  // The program folder's Gfx/ as a folder of its own, each file a link to the
+  // built one, so that a test can put other files in their place.
+  void OwnGfxFolder() {
+    const fs::path built = BuiltProgramFolder() / "Gfx";
+    fs::remove(folder_ / "Gfx");
+    fs::create_directory(folder_ / "Gfx");
+    for (const auto& e : fs::recursive_directory_iterator(built)) {
+      fs::path mine = folder_ / "Gfx" / fs::relative(e.path(), built);
+      if (e.is_directory())
+        fs::create_directories(mine);
+      else
+        fs::create_symlink(e.path(), mine);
+    }
+  }
+  void Replace(const fs::path& relative, const std::string& bytes) {
+    fs::remove(folder_ / relative);
+    WriteBytes(folder_ / relative, bytes);
+  }
+  static int LinesNaming(const std::string& err, const std::string& name) {
+    int n = 0;
+    for (size_t at = 0; (at = err.find(name, at)) != std::string::npos; at += name.size()) ++n;
+    return n;
+  }
+};
+
+TEST_F(HostileArt, ALoadOntoTheScreenGoesOnWithPlaceholders) {
+  OwnGfxFolder();
+  Replace("Gfx/HMCmbtSmgS", Gif(65535, 65535, 1, 65535, 65535));
+  Replace("Gfx/Maps/klamath1", Png(10000, 10000));
+
+  ::testing::internal::CaptureStderr();
+  StartToMainMenu();
+  GameState saved = S();
+  saved.SceneNo = 1;  // Klamath's street
+  saved.HandItem = 1;
+  saved.MarkerLeft = 2520;
+  saved.MarkerTop = 3120;
+  std::string slot;
+  for (const auto& l : SlotLines(saved)) slot += l + "\r\n";
+  WriteBytes(folder_ / "Slot.sav", slot);
+  PressAndRelease(F().LoadBtn);
+  std::string err = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(Message(), "");
+  EXPECT_TRUE(F().GameBox.Visible);
+  EXPECT_TRUE(F().TownFRM.Visible);
+  ASSERT_NE(F().TownFRM.Picture(), nullptr);
+  EXPECT_TRUE(F().TownFRM.Picture()->missing);
+  ASSERT_NE(F().YouStand.AnimSource(), nullptr);
+  EXPECT_TRUE(F().YouStand.AnimSource()->missing);
+  EXPECT_EQ(LinesNaming(err, "HMCmbtSmgS"), 1) << err;
+  EXPECT_EQ(LinesNaming(err, "klamath1"), 1) << err;
+  // The rest of the art is read as ever.
+  EXPECT_FALSE(F().YouShoot.AnimSource()->missing);
+  EXPECT_FALSE(F().TownYou.AnimSource()->missing);
+}
+
+}  // namespace
+}  // namespace korvessa::testing

@@ -1,0 +1,172 @@
+// The loop presents a frame only when what the front window shows has changed,
+// paints only where it changed, and the result is the same, pixel for pixel,
+// as composing the whole window afresh.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/drivers.h"
+#include "platform/files.h"
+#include "tests/platform/gif_writer.h"
+
+using namespace plat;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Frames : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("korvessa-frames-" + std::to_string(::getpid()));
+  std::unique_ptr<App> app;
+  std::unique_ptr<Window> win;
+  PictureBox* panel = nullptr;
+  Label* label = nullptr;
+  Image* icon = nullptr;
+  AniGif* figure = nullptr;
+
+  void SetUp() override {
+    fs::create_directories(dir / "Gfx");
+    WriteGif(dir / "Gfx" / "Red", 1, 20, 10, 10);
+    WriteGif(dir / "Gfx" / "Walk", 3, 12, 16, 10);  // three frames, 100 ms each
+    SetProgramFolder(dir);
+    app = App::CreateHeadless();
+    win = std::make_unique<Window>(*app, "Form1");
+    panel = &win->Add<PictureBox>(nullptr, "GameBox");
+    panel->ScaleMode = Scale::Pixels;
+    panel->Move(15 * 10, 15 * 10, 15 * 200, 15 * 150);
+    panel->BackColor = Rgb(30, 20, 10);
+    label = &win->Add<Label>(*panel, "MsgBoxLbl");
+    label->Move(5, 100, 150, 30);
+    label->Transparent = true;
+    label->ForeColor = Rgb(0, 255, 0);
+    label->Caption = "* Ты вошел в Кламат.";
+    icon = &win->Add<Image>(*panel, "LocPicture");
+    icon->Move(40, 40, 20, 10);
+    icon->LoadPicture("\\Gfx\\Red");
+    figure = &win->Add<AniGif>(*panel, "TownYou");
+    figure->Move(100, 20, 12, 16);
+    figure->AnimRepeat = true;
+    figure->LoadAnimation("\\Gfx\\Walk");
+    win->Show();
+    ASSERT_TRUE(app->PresentChanges());
+  }
+  void TearDown() override {
+    win.reset();
+    app.reset();
+    fs::remove_all(dir);
+  }
+  Surface Shown() {
+    Surface s;
+    app->GetBackend().Capture(s);
+    return s;
+  }
+};
+
+TEST_F(Frames, NothingChangedNoFrame) {
+  EXPECT_FALSE(app->PresentChanges());
+  // Every property set to the value it has.
+  label->Caption = std::string(label->Caption);
+  label->Move(label->Left, label->Top);
+  icon->SetPicture(icon->Picture());
+  icon->LoadPicture("\\Gfx\\Red");  // the same file is the same picture
+  panel->BackColor = Rgb(30, 20, 10);
+  figure->Visible = true;
+  figure->SetAnimFrame(figure->AnimFrame());
+  figure->ZOrder(0);  // already in front
+  EXPECT_FALSE(app->PresentChanges());
+}
+
+TEST_F(Frames, EveryVisibleChangeGivesAFrameEqualToAWholeComposition) {
+  std::unique_ptr<PictureBox> dummy;
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"caption", [&] { label->Caption = "* Игра успешно сохранена."; }},
+      {"colour", [&] { label->ForeColor = Rgb(255, 0, 0); }},
+      {"move", [&] { icon->Move(60, 5); }},
+      {"size", [&] { panel->Width = 15 * 180; }},
+      {"hide", [&] { icon->Visible = false; }},
+      {"show", [&] { icon->Visible = true; }},
+      {"z-order", [&] { icon->ZOrder(1); }},
+      {"picture cleared", [&] { icon->ClearPicture(); }},
+      {"picture", [&] { icon->LoadPicture("\\Gfx\\Red"); }},
+      {"animation frame", [&] { figure->SetAnimFrame(2); }},
+      {"container moved", [&] { panel->Move(15 * 20, 15 * 5); }},
+      {"drawn into the box's image", [&] {
+         panel->AutoRedraw = true;
+         panel->Image().Set(3, 3, 0xFFFFFFFFu);
+       }},
+      {"drawn again", [&] { panel->Image().Set(4, 3, 0xFFFFFFFFu); }},
+      {"back colour", [&] { win->Client().BackColor = Rgb(0, 0, 90); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    ASSERT_TRUE(app->PresentChanges()) << what;
+    Surface whole = app->Render(*win);
+    Surface shown = Shown();
+    ASSERT_EQ(shown.Width(), whole.Width());
+    EXPECT_TRUE(shown.Pixels() == whole.Pixels()) << what;
+    EXPECT_FALSE(app->PresentChanges()) << what;
+  }
+}
+
+TEST_F(Frames, HiddenControlsAndTheirAnimationsCauseNoFrame) {
+  // A visible figure's next frame is shown.
+  long long before = app->FramesPresented();
+  app->Advance(100);
+  EXPECT_TRUE(app->PresentChanges());
+  // Hidden, and inside a hidden container, it plays on without a frame.
+  figure->Visible = false;
+  ASSERT_TRUE(app->PresentChanges());
+  before = app->FramesPresented();
+  for (int i = 0; i < 5; ++i) {
+    app->Advance(100);
+    EXPECT_FALSE(app->PresentChanges());
+  }
+  figure->Visible = true;
+  panel->Visible = false;
+  ASSERT_TRUE(app->PresentChanges());
+  before = app->FramesPresented();
+  for (int i = 0; i < 5; ++i) {
+    app->Advance(100);
+    label->Caption = "changed " + std::to_string(i);  // inside the hidden panel too
+    EXPECT_FALSE(app->PresentChanges());
+  }
+  EXPECT_EQ(app->FramesPresented(), before);
+  EXPECT_TRUE(figure->AnimPlaying());
+  // A hidden window's changes are never shown either.
+  Window other(*app, "Form2");
+  other.Client().BackColor = Rgb(255, 255, 255);
+  EXPECT_FALSE(app->PresentChanges());
+}
+
+TEST(Drivers, ChosenOnPurposeAloneOtherwiseEveryRealOneInOrder) {
+  const std::vector<std::string> video = {"x11", "wayland", "KMSDRM", "offscreen", "dummy", "evdev"};
+  const std::vector<std::string_view> standIns = {"offscreen", "dummy", "evdev"};
+  EXPECT_EQ(DriversToTry(video, "", standIns),
+            (std::vector<std::string>{"x11", "wayland", "KMSDRM"}));
+  EXPECT_EQ(DriversToTry(video, "offscreen", standIns), (std::vector<std::string>{"offscreen"}));
+  EXPECT_TRUE(DriversToTry({"offscreen", "dummy"}, "", standIns).empty());
+
+  std::vector<std::string> tried;
+  auto opens = [&](std::vector<std::string> working) {
+    return [&tried, working](const std::string& d) {
+      tried.push_back(d);
+      return std::find(working.begin(), working.end(), d) != working.end();
+    };
+  };
+  const std::vector<std::string> audio = {"pulseaudio", "pipewire", "alsa"};
+  EXPECT_EQ(OpenFirst(audio, opens({"alsa"})), "alsa");
+  EXPECT_EQ(tried, audio);
+  tried.clear();
+  EXPECT_EQ(OpenFirst(audio, opens({"pulseaudio", "alsa"})), "pulseaudio");
+  EXPECT_EQ(tried, (std::vector<std::string>{"pulseaudio"}));
+  tried.clear();
+  EXPECT_EQ(OpenFirst(audio, opens({})), "");  // silence
+  EXPECT_EQ(tried, audio);
+}
+
+}  // namespace

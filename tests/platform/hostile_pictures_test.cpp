@@ -1,0 +1,143 @@
+// Hostile picture and animation files, each a few bytes made here: a file
+// that declares more pixels than the game reads is refused from its headers,
+// before anything is decoded, and becomes the usual placeholder with one line
+// on stderr.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/app.h"
+#include "platform/decode.h"
+#include "platform/files.h"
+#include "platform/picture_bounds.h"
+#include "tests/platform/gif_writer.h"
+#include "tests/support/file_faults.h"
+#include "tests/support/hostile_pictures.h"
+
+using namespace plat;
+using namespace korvessa::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A still picture is the first image alone; an animation takes every one.
+std::string SmallThenHuge() {
+  std::string g = Gif(16, 16, 1, 16, 16);
+  g.pop_back();                                     // the trailer
+  return g + Gif(16, 16, 1, 65535, 65535).substr(19);  // the second image and a trailer
+}
+
+struct HostilePictures : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("korvessa-hostile-" + std::to_string(::getpid()));
+  void SetUp() override {
+    fs::create_directories(dir);
+    SetProgramFolder(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+};
+
+TEST_F(HostilePictures, TheFixturesAreAsSmallAsTheyClaim) {
+  EXPECT_EQ(Gif(65535, 65535, 1, 65535, 65535).size(), 35u);
+  EXPECT_LT(Png(10000, 10000).size(), 80u);
+}
+
+// Each file → refused as a picture, as an animation, or both.
+TEST_F(HostilePictures, FilesThatDeclareTooMuchArePlaceholdersWithOneLineOnStderr) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool pictureRefused, animationRefused;
+  } cases[] = {
+      {"a GIF of 65535 x 65535", Gif(65535, 65535, 1, 65535, 65535), true, true},
+      {"a PNG of 10000 x 10000", Png(10000, 10000), true, true},
+      {"a PNG one pixel over a side", Png(4097, 1), true, true},
+      {"a PNG of 4096 x 4097", Png(4096, 4097), true, true},
+      {"a JPEG of 65535 x 65535", Jpeg(65535, 65535), true, true},
+      {"a BMP of 100000 x 100000", Bmp(100000, 100000), true, true},
+      {"a top-down BMP of the most negative height", Bmp(16, INT32_MIN), true, true},
+      {"a small GIF screen with a huge frame", Gif(16, 16, 1, 65535, 65535), true, true},
+      {"a huge frame after a small one", SmallThenHuge(), false, true},
+      {"2000 frames", Gif(4, 4, 2000, 4, 4), false, true},
+      {"five 2048 x 2048 frames, 20 Mi pixels", Gif(2048, 2048, 5, 1, 1), false, true},
+      {"a GIF of no size", Gif(0, 0, 1, 0, 0), true, true},
+      {"a GIF cut in its header", Gif(16, 16, 1, 16, 16).substr(0, 10), true, true},
+      {"a PNG without its header", std::string("\x89PNG\r\n\x1a\n", 8), true, true},
+      {"a JPEG that never says its size", std::string("\xFF\xD8\xFF\xD9", 4), true, true},
+      {"an empty file", "", true, true},
+      {"text", "hello, world\n", true, true},
+  };
+  for (const Case& c : cases) {
+    fs::path file = dir / "Hostile";
+    WriteBytes(file, c.bytes);
+    for (bool animation : {false, true}) {
+      const bool refused = animation ? c.animationRefused : c.pictureRefused;
+      PictureHeader h;
+      std::string why = CheckPictureBytes(c.bytes, animation, h);
+      EXPECT_EQ(!why.empty(), refused) << c.what << (animation ? " as an animation" : " as a picture");
+      if (!refused) continue;
+      ::testing::internal::CaptureStderr();
+      bool missing = animation ? DecodeAnimation(file.string())->missing : DecodePicture(file.string())->missing;
+      std::string err = ::testing::internal::GetCapturedStderr();
+      EXPECT_TRUE(missing) << c.what;
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.what << ": " << err;
+      EXPECT_NE(err.find(file.string()), std::string::npos) << c.what << ": " << err;
+    }
+  }
+}
+
+TEST_F(HostilePictures, TheBoundsThemselvesAreRead) {
+  PictureHeader h;
+  EXPECT_EQ(CheckPictureBytes(Png(4096, 4096), false, h), "");
+  EXPECT_EQ(h.width, 4096);
+  EXPECT_EQ(h.height, 4096);
+  EXPECT_EQ(CheckPictureBytes(Jpeg(4096, 1), false, h), "");
+  EXPECT_EQ(CheckPictureBytes(Bmp(1, -4096), false, h), "");
+  EXPECT_EQ(h.height, 4096);
+  // 1024 frames of 64 x 256: exactly the total of 16 Mi pixels.
+  EXPECT_EQ(CheckPictureBytes(Gif(64, 256, 1024, 64, 256), true, h), "");
+  EXPECT_EQ(h.frames, 1024);
+  EXPECT_EQ(h.decodedPixels, kMaxAnimationPixels);
+  EXPECT_NE(CheckPictureBytes(Gif(64, 256, 1025, 1, 1), true, h), "");
+  EXPECT_NE(CheckPictureBytes(Gif(65, 256, 1024, 1, 1), true, h), "");
+}
+
+TEST_F(HostilePictures, WhatIsNoPlainFileIsAPlaceholderAndNothingWaits) {
+  ASSERT_TRUE(MakeFifo(dir / "Pipe"));
+  fs::create_symlink("/dev/zero", dir / "Zero");
+  MakeSparse(dir / "Huge", kMaxPictureFileBytes + 1);
+  for (const char* name : {"Pipe", "Zero", "Huge"}) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(DecodePicture((dir / name).string())->missing) << name;
+    EXPECT_TRUE(DecodeAnimation((dir / name).string())->missing) << name;
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << name << ": " << err;
+  }
+}
+
+// Within the bounds, pictures of every format the game reads still decode.
+TEST_F(HostilePictures, OrdinaryFilesStillDecode) {
+  WriteGif(dir / "Anim", 3, 8, 6, 10);
+  AnimationRef a = DecodeAnimation((dir / "Anim").string());
+  ASSERT_FALSE(a->missing);
+  EXPECT_EQ(a->FrameCount(), 3);
+  EXPECT_EQ(a->width, 8);
+  PictureRef first = DecodePicture((dir / "Anim").string());
+  ASSERT_FALSE(first->missing);
+  EXPECT_EQ(first->Width(), 8);
+  EXPECT_EQ(first->Height(), 6);
+
+  Surface s(5, 4, 0xFF102030u);
+  ASSERT_TRUE(SavePng(s, (dir / "Pic").string()));
+  PictureRef p = DecodePicture((dir / "Pic").string());
+  ASSERT_FALSE(p->missing);
+  EXPECT_EQ(p->Width(), 5);
+  EXPECT_EQ(p->image.Get(4, 3), 0xFF102030u);
+  AnimationRef still = DecodeAnimation((dir / "Pic").string());
+  ASSERT_FALSE(still->missing);
+  EXPECT_EQ(still->FrameCount(), 1);
+}
+
+}  // namespace
