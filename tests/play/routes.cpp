@@ -92,10 +92,22 @@ void CreateCharacter(Player& p, const Character& c) {
   for (int i = 0; i < 5; ++i)
     p.Check(stats[i]->Caption == (7 + i == c.stat ? "7" : "5"), "the chosen stat shows 7, the others 5");
   p.Check(f.CharHP.Caption == c.hp, "the hit points follow the stat");
-  for (auto [index, times] : c.lower)
-    for (int i = 0; i < times; ++i) press(index, kRightButton);
-  for (auto [index, times] : c.raise)
-    for (int i = 0; i < times; ++i) press(index, kLeftButton);
+  // The value label beside each skill caption.
+  auto value = [&](int index) -> plat::Label& {
+    plat::Label* labels[] = {&f.SkillWeapon, nullptr,       &f.SkillTalk,    &f.SkillSeince,
+                             &f.SkillRepair, &f.SkillMedic, &f.SkillOutdoors};
+    return *labels[index];
+  };
+  auto spend = [&](const std::vector<std::pair<int, int>>& presses, int button, int step) {
+    for (auto [index, times] : presses) {
+      const int before = Form1::LabelNumber(value(index));
+      for (int i = 0; i < times; ++i) press(index, button);
+      p.Check(Form1::LabelNumber(value(index)) == before + step * times,
+              "the skill beside " + f.SkillLbl[index].Caption + " moves with each press");
+    }
+  };
+  spend(c.lower, kRightButton, -1);
+  spend(c.raise, kLeftButton, 1);
   p.Check(f.CharPoints.Caption == "0", "every skill point spent");
   p.PressAndRelease(f.CharOk);
   IntroForm* movie = p.G().LoadedMovieWindow();
@@ -188,19 +200,17 @@ void EnterMarker(Player& p) {
   p.Check(f.GameBox.EffectivelyVisible() && !f.MapFrm.Visible, "the location replaces the map");
 }
 
-void OnTown(Player& p, const char* background);
+void OnTown(Player& p, const char* background) {
+  Form1& f = p.F();
+  p.Check(f.TownFRM.EffectivelyVisible() && !f.BattleFRM.Visible, "the town screen is up");
+  p.Check(p.Shows(f.TownFRM, background), std::string("the town screen shows ") + background);
+}
 
 // A walk to a town's tile and in, onto its first screen.
 void Visit(Player& p, int tile, const char* background) {
   WalkTo(p, tile);
   EnterMarker(p);
   OnTown(p, background);
-}
-
-void OnTown(Player& p, const char* background) {
-  Form1& f = p.F();
-  p.Check(f.TownFRM.EffectivelyVisible() && !f.BattleFRM.Visible, "the town screen is up");
-  p.Check(p.Shows(f.TownFRM, background), std::string("the town screen shows ") + background);
 }
 
 void OnBattleScreen(Player& p, const char* background) {
@@ -348,14 +358,17 @@ void ShootDown(Player& p, int figure) {
       p.App().ClickOn(f.Enemy[figure]);
       p.Check(p.S().EnemyHP[figure] < before, "the shot wounds " + p.S().EnemyName[figure]);
       if (p.S().EnemyHP[figure] > 0) p.Check(Has(p.LastLog(), "Критический удар!"), "the critical hit is logged");
+      p.Check(f.GameScreenAmmo.Caption == std::to_string(int(p.S().Ammo)), "the game screen counts the rounds");
       continue;
     }
     const plat::Timer& enemy = f.EnemyTimer;
     const long long shoot = f.AllowToShootTimer.Due();
-    if (enemy.Enabled() && enemy.Due() <= shoot)
+    if (enemy.Enabled() && enemy.Due() <= shoot) {
       p.NextEnemyTickAt(p.S().EnemyHP[1] > 0 ? 4 : 6);
-    else
+      p.Check(f.GameScreenHP.Caption == std::to_string(int(p.S().HP)), "the game screen shows the hit points");
+    } else {
       p.Advance(shoot - p.App().Now());
+    }
   }
   p.Check(p.S().EnemyHP[figure] < 1, "the figure falls");
   p.Check(Has(p.F().MsgBoxLbl.Caption, "* " + p.S().EnemyName[figure] + " ранен на "), "the kill is logged");
