@@ -429,6 +429,9 @@ void TheTurrets(Player& p) {
   OnBattleScreen(p, "\\Gfx\\Maps\\Arroyo2");
   p.Check(f.Enemy[1].EffectivelyVisible() && f.Enemy[2].EffectivelyVisible(), "two turrets");
   p.Check(!f.ExitGridToMap2.Visible, "no way past the turrets while they fire");
+  p.PressAndRelease(f.GameScreenSaveBtn);
+  p.Check(p.Message() == "Во время боя сохраняться нельзя.", "no saving in a fight");
+  p.Click(f.Image1);
   WinFight(p, true);
   p.Check(f.ExitGridToMap2.EffectivelyVisible(), "the way into the camp opens");
   Heal(p);
@@ -681,6 +684,13 @@ void TheGateFight(Player& p) {
 void TheRobot(Player& p) {
   ZanesSpeech(p);
   Form1& f = p.F();
+  // Zane's shelf: his stimpak for the last fight.
+  p.Click(f.MapUnit[1]);
+  if (!p.Check(f.ShelfTakerFRM.Visible, "Zane's shelf opens")) return;
+  p.Check(f.ShelfInv[0].Picture() == f.InvPic[ItemStimpak].Picture(), "a stimpak on Zane's shelf");
+  p.Click(f.ShelfInv[0]);
+  p.PressAndRelease(f.ShelfExitBtn);
+  Heal(p);
   p.Click(f.ExitGrid[1]);
   OnBattleScreen(p, "\\Gfx\\Maps\\Arroyo3");
   p.Check(f.Enemy[1].EffectivelyVisible() && !f.Enemy[2].Visible, "the robot alone");
