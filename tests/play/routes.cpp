@@ -1,6 +1,10 @@
 #include "tests/play/routes.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "items/catalogue.h"
 #include "movies/form2.h"
@@ -496,11 +500,26 @@ void ArriveAtTheOutpost(Player& p) {
   // The first entry of a game follows the log's start text on its line.
   p.Check(p.LastLog() == "* Игра загружена...* Ты находишься на северо-западном аванпосте рейнджеров.",
           "the outpost's line");
-  p.Check(p.F().Music.SoundFile() == "\\Sound\\Music\\16follow.wav", "the outpost's music");
+  Form1& f = p.F();
+  p.Check(f.Music.SoundFile() == "\\Sound\\Music\\16follow.wav", "the outpost's music");
+  // The character sheet in view mode: the character as made.
+  p.PressAndRelease(f.CharBtn);
+  p.Check(f.CharFRM.Visible && f.NameLabel.Visible && !f.YourName.Visible, "the sheet in view mode");
+  p.Check(f.NameLabel.Caption == p.S().PlayerName, "the sheet names the character");
+  p.Check(f.CharHP.Caption == std::to_string(int(p.S().HP)) + "\\" + std::to_string(int(p.S().MaxHP)),
+          "the sheet's hit points");
+  p.Check(f.RadLevel.Visible && f.RadLevel.Caption == std::to_string(int(p.S().RadDose)), "the sheet's radiation");
+  p.PressAndRelease(f.CharOk);
+  p.Check(!f.CharFRM.Visible, "Done closes the sheet");
 }
 
 // ================================================================ through the conversations
 
+// Luck 7 against the robot terminal's die; science and repair at their
+// highest, 6, for the outpost computer (science then grows by one there and by
+// one at Klamath's fire installation, to the 8 the terminal needs). The nine
+// points: the three of the pool and six taken from the weapon, talk, medicine
+// and the wanderer's skill.
 const Character kTalker{"Ким", 11, {{0, 1}, {2, 1}, {5, 1}, {6, 3}}, {{3, 4}, {4, 5}}, "50"};
 
 void ReportToKorgan(Player& p) {
@@ -644,6 +663,8 @@ void Shutdown(Player& p) {
 
 // ================================================================ through the final fight
 
+// Strength 7 for 70 hit points, and the weapon skill at its highest, 8, with
+// the point taken from talk.
 const Character kFighter{"Рада", 7, {{2, 1}}, {{0, 4}}, "70"};
 
 void SuppliesAtTheOutpost(Player& p) {
