@@ -38,20 +38,8 @@ std::string ImgError() {
   return e && *e ? e : "cannot be decoded";
 }
 
-// The file's bytes, or why there are none: a FIFO or a device is refused
-// without waiting on it, and a file past the bound before it is read.
 std::optional<std::string> ReadPictureFile(const std::string& path, std::string& why) {
-  FileBytes file = ReadFileBounded(path, kMaxPictureFileBytes);
-  switch (file.fault) {
-    case ReadFault::None: return std::move(file.bytes);
-    case ReadFault::Missing: why = "not found"; break;
-    case ReadFault::NotAFile: why = "not a regular file"; break;
-    case ReadFault::TooLarge:
-      why = "larger than " + std::to_string(kMaxPictureFileBytes / (1024 * 1024)) + " MiB";
-      break;
-    case ReadFault::Unreadable: why = "cannot be read"; break;
-  }
-  return std::nullopt;
+  return ReadAssetFile(path, kMaxPictureFileBytes, why);
 }
 
 void Refused(const char* what, const std::string& name, const std::string& why) {

@@ -158,6 +158,18 @@ FileBytes ReadFileBounded(std::string_view path, std::size_t maxBytes) {
   return ReadRegular(path, maxBytes, false);
 }
 
+std::optional<std::string> ReadAssetFile(std::string_view path, std::size_t maxBytes, std::string& why) {
+  FileBytes file = ReadFileBounded(path, maxBytes);
+  switch (file.fault) {
+    case ReadFault::None: return std::move(file.bytes);
+    case ReadFault::Missing: why = "not found"; break;
+    case ReadFault::NotAFile: why = "not a regular file"; break;
+    case ReadFault::TooLarge: why = "larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MiB"; break;
+    case ReadFault::Unreadable: why = "cannot be read"; break;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> ReadWholeFile(std::string_view path, size_t limit) {
   FileBytes r = ReadRegular(path, limit, true);
   if (!r.Ok()) return std::nullopt;

@@ -93,6 +93,11 @@ struct FileBytes {
 // a file over the bound before any of it is read.
 FileBytes ReadFileBounded(std::string_view path, std::size_t maxBytes);
 
+// An art or sound file's bytes, or why there are none, in words for the
+// terminal: a FIFO or a device is refused without waiting on it, and a file
+// past the bound before it is read.
+std::optional<std::string> ReadAssetFile(std::string_view path, std::size_t maxBytes, std::string& why);
+
 // Reads a whole regular file, or its first `limit` bytes; nullopt when it
 // cannot be read or is no regular file (never waiting on a FIFO).
 std::optional<std::string> ReadWholeFile(std::string_view path, size_t limit = SIZE_MAX);

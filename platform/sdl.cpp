@@ -16,10 +16,14 @@
 
 #include "platform/app.h"
 #include "platform/drivers.h"
+#include "platform/files.h"
 
 namespace plat {
 
 namespace {
+
+// Six minutes of CD-quality sound; a longer file is no sound of this game.
+constexpr std::size_t kMaxSoundFileBytes = 64 * 1024 * 1024;
 
 class MixerAudio : public AudioSink {
  public:
@@ -90,8 +94,15 @@ class MixerAudio : public AudioSink {
   Mix_Chunk* Chunk(const std::string& path) {
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-    if (!c) std::fprintf(stderr, "korvessa: cannot play %s: %s\n", path.c_str(), Mix_GetError());
+    // Read through the same door as the art: a FIFO or a device put in a
+    // sound's place would otherwise hold the game on its first play.
+    std::string why;
+    Mix_Chunk* c = nullptr;
+    if (auto bytes = ReadAssetFile(path, kMaxSoundFileBytes, why)) {
+      c = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+      if (!c) why = Mix_GetError();
+    }
+    if (!c) std::fprintf(stderr, "korvessa: cannot play %s: %s\n", path.c_str(), why.c_str());
     chunks_[path] = c;
     return c;
   }
