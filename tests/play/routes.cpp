@@ -249,6 +249,20 @@ void MoneyShows(Player& p, int money) {
   p.Check(!f.InvFRM.Visible, "the inventory closes");
 }
 
+// A shelf opened by a click on it, the items on its top row taken one after
+// the other (each that is taken makes room for the next), and closed.
+void TakeFromShelf(Player& p, const plat::Control& shelf, std::initializer_list<int> items) {
+  Form1& f = p.F();
+  p.Click(shelf);
+  if (!p.Check(f.ShelfTakerFRM.Visible, "the shelf opens")) return;
+  for (int item : items) {
+    p.Check(f.ShelfInv[0].Picture() == f.InvPic[item].Picture(), "item " + std::to_string(item) + " on top");
+    p.Click(f.ShelfInv[0]);
+  }
+  p.PressAndRelease(f.ShelfExitBtn);
+  p.Check(!f.ShelfTakerFRM.Visible, "the shelf closes");
+}
+
 // ---------------------------------------------------------------- the slot
 
 void Save(Player& p) {
@@ -671,14 +685,7 @@ void SuppliesAtTheOutpost(Player& p) {
   ArriveAtTheOutpost(p);
   Form1& f = p.F();
   // The service shelf: a stimpak and ammunition for the road.
-  p.Click(f.MapUnit[3]);
-  if (!p.Check(f.ShelfTakerFRM.Visible, "the service shelf opens")) return;
-  p.Check(f.ShelfInv[0].Picture() == f.InvPic[ItemStimpak].Picture(), "a stimpak on the shelf");
-  p.Click(f.ShelfInv[0]);
-  p.Check(f.ShelfInv[0].Picture() == f.InvPic[ItemAmmoPack].Picture(), "ammunition next on the shelf");
-  p.Click(f.ShelfInv[0]);
-  p.PressAndRelease(f.ShelfExitBtn);
-  p.Check(!f.ShelfTakerFRM.Visible, "the shelf closes");
+  TakeFromShelf(p, f.MapUnit[3], {ItemStimpak, ItemAmmoPack});
   LeaveTown(p, 39);
 }
 
@@ -706,11 +713,7 @@ void TheRobot(Player& p) {
   ZanesSpeech(p);
   Form1& f = p.F();
   // Zane's shelf: his stimpak for the last fight.
-  p.Click(f.MapUnit[1]);
-  if (!p.Check(f.ShelfTakerFRM.Visible, "Zane's shelf opens")) return;
-  p.Check(f.ShelfInv[0].Picture() == f.InvPic[ItemStimpak].Picture(), "a stimpak on Zane's shelf");
-  p.Click(f.ShelfInv[0]);
-  p.PressAndRelease(f.ShelfExitBtn);
+  TakeFromShelf(p, f.MapUnit[1], {ItemStimpak});
   Heal(p);
   p.Click(f.ExitGrid[1]);
   OnBattleScreen(p, "\\Gfx\\Maps\\Arroyo3");
