@@ -2,7 +2,8 @@
 
 #include <unistd.h>
 
-#include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -13,10 +14,11 @@ namespace fs = std::filesystem;
 fs::path BuiltProgramFolder() { return KORVESSA_GAME_DIR; }
 
 fs::path MakeScratchProgramFolder() {
-  static std::atomic<int> serial{0};
-  fs::path folder = fs::temp_directory_path() /
-                    ("korvessa-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-  fs::create_directories(folder);
+  // A fresh folder of its own: a name made of the process id alone can meet
+  // the leftovers of a killed run that had the same id.
+  std::string name = (fs::temp_directory_path() / "korvessa-test-XXXXXX").string();
+  if (!::mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp");
+  fs::path folder = name;
   fs::path built = BuiltProgramFolder();
   for (const char* dir : {"Gfx", "Sound"}) fs::create_directory_symlink(built / dir, folder / dir);
   std::error_code ec;
