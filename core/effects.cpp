@@ -176,11 +176,14 @@ int Price(const GameState& s, Block effects) {
 }
 
 bool PackHolds(const GameState& s, std::initializer_list<Block> blocks) {
-  // Most blocks hand over nothing: no copy of the state for them.
-  bool gives = false;
+  // Only a Give fills a slot, one at most, so while the blocks' Give steps do
+  // not outnumber the free slots every one of them finds room, whatever the
+  // guards say: the copy of the whole state is made only for a pack that is
+  // nearly full.
+  int gives = 0;
   for (Block block : blocks)
-    for (const Effect& e : block) gives |= e.kind == Effect::Give;
-  if (!gives) return true;
+    for (const Effect& e : block) gives += e.kind == Effect::Give;
+  if (gives <= FreeInventorySlots(s)) return true;
   GameState rehearsal = s;
   for (Block block : blocks)
     for (const Effect& e : block)
