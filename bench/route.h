@@ -1,6 +1,8 @@
 // The way from the main menu to the world map, as the player goes it, shared
-// by the idle-cost tool and the benchmarks of the busy screens.
+// by the idle-cost tool, the benchmarks of the busy screens and the tests.
 #pragma once
+
+#include <string_view>
 
 #include "core/form1.h"
 #include "core/game.h"
@@ -8,31 +10,41 @@
 
 namespace korvessa::bench {
 
-// A new character, as a player makes one: a name, a stat, three skill points.
-inline void MakeCharacter(plat::App& app, Form1& f) {
+// A new character, as a player makes one: a name, a stat (caption index
+// 7..11), and the three skill points on the weapon skill. The tests make
+// their characters this way too.
+inline void MakeCharacter(plat::App& app, Form1& f, std::string_view name = "Ким", int statIndex = 8) {
+  auto pressAndRelease = [&](const plat::Control& c) {
+    app.PressOn(c);
+    app.ReleaseOn(c);
+  };
   app.MoveOver(f.B1);
-  app.PressOn(f.B1);
-  app.ReleaseOn(f.B1);
+  pressAndRelease(f.B1);
   app.ClickOn(f.YourName);
   for (int i = 0; i < 3; ++i) app.InjectKey(plat::kKeyBack);
-  app.Type("Ким");
-  app.ClickOn(f.SkillLbl[8]);
-  for (int i = 0; i < 3; ++i) app.ClickOn(f.SkillLbl[0]);
+  app.Type(name);
+  pressAndRelease(f.SkillLbl[statIndex]);
+  for (int i = 0; i < 3; ++i) pressAndRelease(f.SkillLbl[0]);
   app.MoveOver(f.CharOk);
-  app.PressOn(f.CharOk);
-  app.ReleaseOn(f.CharOk);
+  pressAndRelease(f.CharOk);
 }
 
-// The intro is a film of its own; this takes up where it hands over to the
-// map, with the marker's first walk to the outpost.
-inline void StartFirstWalk(Game& game) {
-  game.UnloadMovieWindow();
+// The map as the intro hands over to it, with the marker's first walk to the
+// outpost under way; the movie window already gone.
+inline void SetOutOnMap(Game& game) {
   Form1& f = game.MainWindow();
   game.ShowMainWindow();
   for (auto& [i, tile] : f.Tile.Cells()) tile->Enabled = false;
   f.MapFrm.Visible = true;
   f.MapFrmBox.Visible = true;
   f.MapTimer.Start();
+}
+
+// The intro is a film of its own; this takes up where it hands over to the
+// map, with the marker's first walk to the outpost.
+inline void StartFirstWalk(Game& game) {
+  game.UnloadMovieWindow();
+  SetOutOnMap(game);
 }
 
 // The marker stands on the outpost, ready to be pressed.

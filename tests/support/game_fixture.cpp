@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "bench/route.h"
+
 namespace korvessa::testing {
 
 namespace fs = std::filesystem;
@@ -64,19 +66,7 @@ void GameTest::StartOnGameScreen() {
 }
 
 void GameTest::CreateCharacter(const std::string& name, int statIndex) {
-  Form1& f = F();
-  PressAndRelease(f.B1);
-  Click(f.YourName);
-  for (int i = 0; i < 3; ++i) Key(plat::kKeyBack);
-  app_->Type(name);
-  Press(f.SkillLbl[statIndex]);
-  Release(f.SkillLbl[statIndex]);
-  // Spend the three points on the weapon skill.
-  for (int i = 0; i < 3; ++i) {
-    Press(f.SkillLbl[0]);
-    Release(f.SkillLbl[0]);
-  }
-  PressAndRelease(f.CharOk);
+  bench::MakeCharacter(*app_, F(), name, statIndex);
 }
 
 std::string GameTest::Message() {

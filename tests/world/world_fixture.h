@@ -1,6 +1,7 @@
 // A game on the world map, for the tests of travel, arrivals, exits and scenes.
 #pragma once
 
+#include "bench/route.h"
 #include "tests/support/game_fixture.h"
 
 namespace korvessa::testing {
@@ -24,12 +25,7 @@ class WorldTest : public GameTest {
     CreateCharacter();
     G().UnloadMovieWindow();
     App().Settle();
-    Form1& f = F();
-    f.win.Show();
-    for (auto& [k, t] : f.Tile.Cells()) t->Enabled = false;
-    f.MapFrm.Visible = true;
-    f.MapFrmBox.Visible = true;
-    f.MapTimer.Start();
+    bench::SetOutOnMap(G());
   }
 
   // Keeps the encounter roll from finding anything, so a walk goes through.
