@@ -74,13 +74,12 @@ bool ApplyToState(GameState& s, const Effect& e) {
     case Effect::Heal:
       s.HP = s.MaxHP;
       break;
-    case Effect::Give:
-      for (int slot = 0; slot <= kLastInvSlot; ++slot)
-        if (s.InvItems[slot] == 0) {
-          s.InvItems[slot] = e.a;
-          return true;
-        }
-      return false;
+    case Effect::Give: {
+      const int slot = FirstFreeInventorySlot(s);
+      if (slot < 0) return false;
+      s.InvItems[slot] = e.a;
+      break;
+    }
     case Effect::Take:
       for (int slot = 0; slot <= kLastInvSlot; ++slot)
         if (s.InvItems[slot] == e.a) {
@@ -140,7 +139,7 @@ bool Apply(Form1& f, const Effect& e) {
       f.Log(Splice(e.text, s));
       break;
     case Effect::Heal:
-      s.HP = s.MaxHP;
+      ApplyToState(s, e);
       Form1::ShowNumber(f.GameScreenHP, s.HP);
       break;
     case Effect::Open:
