@@ -25,7 +25,7 @@ class Julius : public TalkTest {
     S().Money = money + 50;
     TalkToJulius();
     ASSERT_EQ(S().TalkNode, 600);
-    for (int slot : {1, 0, 0, 0, 0, 0}) Reply(slot);
+    Through({1, 0, 0, 0, 0, 0});
     ASSERT_EQ(S().TalkNode, 608);
     Reply(0);
     ASSERT_EQ(S().TalkNode, 609);

@@ -22,9 +22,6 @@ class Outpost : public TalkTest {
     F().TalkFRM.Visible = false;
     PressAndRelease(F().AddictMan);
   }
-  void Through(std::initializer_list<int> slots) {
-    for (int slot : slots) Reply(slot);
-  }
 };
 
 TEST_F(Outpost, KorgansReportRunsFrom290To299AndHisNextTalkIsTheHub) {

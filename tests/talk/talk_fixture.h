@@ -2,6 +2,7 @@
 // and a named player, ready for a node to be shown and its replies clicked.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ class TalkTest : public GameTest {
   void Reply(int slot) {
     Click(F().Phrase[slot]);
     Advance(600);
+  }
+  // Clicks the reply slots in turn.
+  void Through(std::initializer_list<int> slots) {
+    for (int slot : slots) Reply(slot);
   }
 
   std::string Line() { return F().NPCTalkLbl.Caption; }
