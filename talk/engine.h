@@ -163,10 +163,6 @@ template <int Coins>
 bool HasMoney(const GameState& s) {
   return s.Money >= Coins;
 }
-template <int Coins>
-bool LacksMoney(const GameState& s) {
-  return s.Money < Coins;
-}
 using korvessa::Carries;
 template <int Item>
 bool CarriesItem(const GameState& s) {
