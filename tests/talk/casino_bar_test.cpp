@@ -278,11 +278,7 @@ TEST_F(Bar, HaysonsOrderTurnsWhenThePlayerLeavesTheDenForTheMap) {
     Reply(c.delivered ? 1 : 0);
     if (c.delivered) Reply(0);
     // A walk between the casino's rooms and the street is no day's passing.
-    for (int scene : {kBar, kHall, 4}) {
-      S().SceneNo = scene;
-      F().SetupScene();
-      F().TownFRM.Visible = true;  // as the step between the screens shows it
-    }
+    for (int scene : {kBar, kHall, 4}) ShowScene(scene);
     EXPECT_EQ(S().QuestFlags[FlagHaysonBuffout], c.before);
     Click(F().ExitGridToMap);
     EXPECT_EQ(S().SceneNo, 0);

@@ -12,9 +12,7 @@ class Julius : public TalkTest {
  protected:
   void SetUp() override {
     TalkTest::SetUp();
-    S().SceneNo = 4;
-    F().SetupScene();
-    F().TownFRM.Visible = true;
+    ShowScene(4);
   }
   void TalkToJulius() {
     F().TalkFRM.Visible = false;

@@ -12,11 +12,7 @@ class Outpost : public TalkTest {
     TalkTest::SetUp();
     EnterOutpost();
   }
-  void EnterOutpost() {
-    S().SceneNo = 9;
-    F().SetupScene();
-    F().TownFRM.Visible = true;
-  }
+  void EnterOutpost() { ShowScene(9); }
   // A left click on Korgan, as the player talks to him.
   void TalkToKorgan() {
     F().TalkFRM.Visible = false;

@@ -23,6 +23,12 @@ class TalkTest : public GameTest {
     s.Intelligence = 5;
   }
 
+  // Lays a town screen out and shows it, as the step between screens does.
+  void ShowScene(int scene) {
+    S().SceneNo = scene;
+    F().SetupScene();
+    F().TownFRM.Visible = true;
+  }
   // Shows a node as the entry of a talk does and opens the panel.
   void Open(int node) {
     F().ShowTalkNodeNumber(node);
