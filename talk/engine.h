@@ -63,6 +63,8 @@ void FillStock(GameState& s, std::span<const StockRow> rows, int d);
 // Stock rules A (Maida, the road merchant) and B (Sajag).
 void StockMaida(GameState& s, int d);
 void StockSajag(GameState& s, int d);
+// The price bonus of the Klamath traders: the player's standing in the town.
+int KlamathBonus(const GameState& s, int d);
 // Stock rule C (Tubby).
 void StockTubby(GameState& s, int d);
 // Stock rule D (the caravaneer).
@@ -160,10 +162,6 @@ bool CellIs(const GameState& s) {
 template <int Coins>
 bool HasMoney(const GameState& s) {
   return s.Money >= Coins;
-}
-template <int Coins>
-bool LacksMoney(const GameState& s) {
-  return s.Money < Coins;
 }
 using korvessa::Carries;
 template <int Item>

@@ -5,8 +5,6 @@ namespace korvessa::talk {
 
 namespace {
 
-int KlamathBonus(const GameState& s, int) { return s.RepKlamath; }
-
 const Trader kMaidaTrade{StockMaida, "    Вот, смотри, что у нас есть...", KlamathBonus};
 
 }  // namespace

@@ -10,7 +10,6 @@ namespace {
 constexpr std::string_view kLeave = "* Нет, я ухожу.";
 constexpr std::string_view kThanksAnother = "* Отлично, спасибо. Другой вопрос.";
 
-int KlamathBonus(const GameState& s, int) { return s.RepKlamath; }
 const Trader kSajagTrade{StockSajag, "    Да, есть кое-что. Посмотри на прилавок...", KlamathBonus};
 
 // The job is his to give while the Buckners' disk is whole; once it is wiped

@@ -50,6 +50,8 @@ void FillStock(GameState& s, std::span<const StockRow> rows, int d) {
   for (; slot <= 9; ++slot) s.TraderStock[slot] = 0;
 }
 
+int KlamathBonus(const GameState& s, int) { return s.RepKlamath; }
+
 void StockMaida(GameState& s, int d) { FillStock(s, kStockMaida, d); }
 
 void StockSajag(GameState& s, int d) { FillStock(s, kStockSajag, d); }

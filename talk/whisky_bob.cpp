@@ -1,4 +1,5 @@
 // Whisky Bob, Klamath's liquor trader, in the Buckners' tavern.
+#include "talk/purchase.h"
 #include "talk/speakers.h"
 
 namespace korvessa::talk {
@@ -10,8 +11,7 @@ constexpr std::string_view kAnotherQuestion = "* У меня другой воп
 // The drinks of nodes 13 and 14: without the coins Bob refuses (node 15).
 template <int Price>
 Reply Drink(std::string_view caption, int item) {
-  return {{{nullptr, caption}},
-          {{LacksMoney<Price>, {}, Go(15)}, {nullptr, {Give(item), Pay(Price)}, Go(14)}}};
+  return Purchase<Price>(caption, {Give(item)}, 14, 15);
 }
 Reply Beer() { return Drink<5>("* Дай мне пива. ($5)", ItemBeer); }
 Reply Booze() { return Drink<15>("* Дай мне бутылочку буза. ($15)", ItemBooze); }

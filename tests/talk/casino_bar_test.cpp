@@ -31,7 +31,7 @@ TEST_F(Bar, BeckyIsMetOnlyWhenThePlayerGivesHisName) {
     S().QuestFlags[FlagMetBecky] = 0;
     S().RepDen = 0;
     ASSERT_EQ(TalkTo(kBar, kBecky), 220);
-    Replies(c.slots);
+    Through(c.slots);
     EXPECT_EQ(S().TalkNode, c.node);
     EXPECT_EQ(S().RepDen, c.rep);
     EXPECT_EQ(S().QuestFlags[FlagMetBecky], c.met);
@@ -76,7 +76,7 @@ TEST_F(Bar, BeckysStoryTellsTheGuildTruthOnceAndHerBasementOpensFromDenReputatio
   for (int truth : {0, 2}) {
     S().QuestFlags[FlagGuildTruth] = truth;
     Open(231);
-    Replies({3, 0, 0, 0, 0, 0});
+    Through({3, 0, 0, 0, 0, 0});
     ASSERT_EQ(S().TalkNode, 239);
     EXPECT_EQ(S().QuestFlags[FlagGuildTruth], truth == 0 ? 1 : 2);
   }
@@ -229,7 +229,7 @@ TEST_F(Bar, HaysonsBuffoutIsHandedOverOnePackAClick) {
   S().QuestFlags[FlagMetHayson] = 1;
   S().RepDen = 0;
   ASSERT_EQ(TalkTo(kBar, kHayson), 257);
-  Replies({0, 1, 0, 0, 0});
+  Through({0, 1, 0, 0, 0});
   EXPECT_EQ(S().TalkNode, 265);
   EXPECT_EQ(S().QuestFlags[FlagHaysonBuffout], 1);
   Reply(0);
@@ -273,16 +273,12 @@ TEST_F(Bar, HaysonsOrderTurnsWhenThePlayerLeavesTheDenForTheMap) {
     S().QuestFlags[FlagMetHayson] = 1;
     S().InvItems[3] = ItemBuffout;
     TalkTo(kBar, kHayson);
-    Replies({0, 1, 0, 0, 0, 0});
+    Through({0, 1, 0, 0, 0, 0});
     ASSERT_EQ(TalkTo(kBar, kHayson), 266);
     Reply(c.delivered ? 1 : 0);
     if (c.delivered) Reply(0);
     // A walk between the casino's rooms and the street is no day's passing.
-    for (int scene : {kBar, kHall, 4}) {
-      S().SceneNo = scene;
-      F().SetupScene();
-      F().TownFRM.Visible = true;  // as the step between the screens shows it
-    }
+    for (int scene : {kBar, kHall, 4}) ShowScene(scene);
     EXPECT_EQ(S().QuestFlags[FlagHaysonBuffout], c.before);
     Click(F().ExitGridToMap);
     EXPECT_EQ(S().SceneNo, 0);
@@ -310,12 +306,12 @@ TEST_F(Bar, LieinsStoryForABeerRaisesTheTalkSkillByTwoUpTo10) {
     Reply(0);
     EXPECT_EQ(S().Money, 0);
     EXPECT_EQ(Line(), "   Спасибо, Ким. Теперь, если хочешь я расскажу тебе одну историю.");
-    Replies({0, 0, 0, 0, 0});
+    Through({0, 0, 0, 0, 0});
     EXPECT_EQ(S().TalkNode, 283);
     EXPECT_EQ(S().TalkSkill, c.after);
     EXPECT_TRUE(Logged("* Ваше умение разговора повысилось на 2."));
     EXPECT_EQ(Logged("* Умение разговора не может быть больше 10."), c.capped);
-    Replies({0, 0});
+    Through({0, 0});
     EXPECT_EQ(S().QuestFlags[FlagLieinBook], 1);
     Reply(0);
     EXPECT_EQ(Line(), "   Спасибо, что выслушал мой рассказ,  Ким.");

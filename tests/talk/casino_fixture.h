@@ -1,5 +1,6 @@
-// The casino of the Den: its speakers reached as the player reaches them, by
-// talking to the unit on its screen.
+// The casino of the Den: its speakers reached through StartTalk, the talk
+// button's own call, without laying the screen out, since the scene set-up
+// does not place every figure (the caravaneer among them).
 #pragma once
 
 #include "tests/talk/talk_fixture.h"
@@ -18,11 +19,6 @@ class CasinoTest : public TalkTest {
     F().StartTalk();
     return F().TalkFRM.Visible ? int(S().TalkNode) : 0;
   }
-  // Clicks the replies in turn.
-  void Replies(std::initializer_list<int> slots) {
-    for (int slot : slots) Reply(slot);
-  }
-  using TalkTest::Replies;
 };
 
 }  // namespace korvessa::testing

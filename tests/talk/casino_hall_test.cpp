@@ -24,11 +24,11 @@ TEST_F(Hall, DeanTalksOfThePasswordOnlyToWhoeverKnowsTheGateWantsOne) {
   // Threatened, he gives the hint, and then names the slavers' ally.
   S().QuestFlags[FlagGatePassword] = 1;
   TalkTo(kHall, kDean);
-  Replies({1, 0, 0, 0, 0});
+  Through({1, 0, 0, 0, 0});
   EXPECT_EQ(S().TalkNode, 195);
   EXPECT_EQ(S().QuestFlags[FlagGatePassword], 2);
   EXPECT_NE(Line().find("имя жены их главаря"), std::string::npos);
-  Replies({0, 0});
+  Through({0, 0});
   EXPECT_EQ(S().TalkNode, 197);
   EXPECT_NE(Line().find("Гарагран"), std::string::npos);
   Reply(0);
@@ -57,7 +57,7 @@ TEST_F(Hall, KarlsIntroductionsEndAtHisHubAndOnlyTheNamedOnesMarkHimMet) {
     S().RepDen = 0;
     S().Money = c.money;
     ASSERT_EQ(TalkTo(kHall, kKarl), 200);
-    Replies(c.slots);
+    Through(c.slots);
     EXPECT_EQ(S().TalkNode, 212);
     EXPECT_EQ(Line(), "   Ким, дург, чем могу помочь тебе?");
     EXPECT_EQ(S().QuestFlags[FlagMetKarl], c.met);
@@ -135,7 +135,7 @@ TEST_F(Hall, TheStakesOfferedFollowTheCoinsAndALostLastFiveLeavesOnlyTheWayOut) 
   Reply(0);
   EXPECT_EQ(S().RouletteStake, 5);
   S().Roll10 = 3;
-  Replies({0, 0});
+  Through({0, 0});
   EXPECT_EQ(S().Money, 0);
   EXPECT_EQ(S().TalkNode, 216);
   EXPECT_EQ(Replies(), (std::vector<std::string>{"", "", "", "", "* Я пока не буду ставить."}));

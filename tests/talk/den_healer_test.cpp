@@ -52,7 +52,7 @@ TEST_F(DenHealer, PatrickBegsThenTellsHisStoryToOneWhoKnowsHisMother) {
   EXPECT_FALSE(F().TalkFRM.Visible);
 
   Open(165);
-  for (int slot : {2, 0, 0, 0, 0}) Reply(slot);  // 163, 164, 166, 167, 168
+  Through({2, 0, 0, 0, 0});  // 163, 164, 166, 167, 168
   EXPECT_EQ(S().TalkNode, 168);
   EXPECT_EQ(S().QuestFlags[FlagPatrickQuest], 1);
   Reply(0);  // 169

@@ -12,9 +12,7 @@ class Julius : public TalkTest {
  protected:
   void SetUp() override {
     TalkTest::SetUp();
-    S().SceneNo = 4;
-    F().SetupScene();
-    F().TownFRM.Visible = true;
+    ShowScene(4);
   }
   void TalkToJulius() {
     F().TalkFRM.Visible = false;
@@ -25,7 +23,7 @@ class Julius : public TalkTest {
     S().Money = money + 50;
     TalkToJulius();
     ASSERT_EQ(S().TalkNode, 600);
-    for (int slot : {1, 0, 0, 0, 0, 0}) Reply(slot);
+    Through({1, 0, 0, 0, 0, 0});
     ASSERT_EQ(S().TalkNode, 608);
     Reply(0);
     ASSERT_EQ(S().TalkNode, 609);

@@ -12,18 +12,11 @@ class Outpost : public TalkTest {
     TalkTest::SetUp();
     EnterOutpost();
   }
-  void EnterOutpost() {
-    S().SceneNo = 9;
-    F().SetupScene();
-    F().TownFRM.Visible = true;
-  }
+  void EnterOutpost() { ShowScene(9); }
   // A left click on Korgan, as the player talks to him.
   void TalkToKorgan() {
     F().TalkFRM.Visible = false;
     PressAndRelease(F().AddictMan);
-  }
-  void Through(std::initializer_list<int> slots) {
-    for (int slot : slots) Reply(slot);
   }
 };
 

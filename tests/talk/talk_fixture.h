@@ -2,6 +2,7 @@
 // and a named player, ready for a node to be shown and its replies clicked.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ class TalkTest : public GameTest {
     s.Intelligence = 5;
   }
 
+  // Lays a town screen out and shows it, as the step between screens does.
+  void ShowScene(int scene) {
+    S().SceneNo = scene;
+    F().SetupScene();
+    F().TownFRM.Visible = true;
+  }
   // Shows a node as the entry of a talk does and opens the panel.
   void Open(int node) {
     F().ShowTalkNodeNumber(node);
@@ -32,6 +39,10 @@ class TalkTest : public GameTest {
   void Reply(int slot) {
     Click(F().Phrase[slot]);
     Advance(600);
+  }
+  // Clicks the reply slots in turn.
+  void Through(std::initializer_list<int> slots) {
+    for (int slot : slots) Reply(slot);
   }
 
   std::string Line() { return F().NPCTalkLbl.Caption; }
