@@ -5,7 +5,6 @@
 #include <SDL_image.h>
 
 #include <cstdio>
-#include <optional>
 
 #include "platform/app.h"
 #include "platform/decode.h"
@@ -36,10 +35,6 @@ namespace {
 std::string ImgError() {
   const char* e = IMG_GetError();
   return e && *e ? e : "cannot be decoded";
-}
-
-std::optional<std::string> ReadPictureFile(const std::string& path, std::string& why) {
-  return ReadAssetFile(path, kMaxPictureFileBytes, why);
 }
 
 void Refused(const char* what, const std::string& name, const std::string& why) {
@@ -85,7 +80,8 @@ PictureRef DecodePictureBytes(std::string_view bytes, const std::string& shownNa
 
 PictureRef DecodePicture(const std::string& path) {
   std::string why;
-  if (auto bytes = ReadPictureFile(path, why)) return DecodePictureBytes(*bytes, path);
+  if (auto bytes = ReadAssetFile(path, kMaxPictureFileBytes, why))
+    return DecodePictureBytes(*bytes, path);
   Refused("picture", path, why);
   auto pic = std::make_shared<Picture>();
   pic->source = path;
@@ -148,7 +144,8 @@ AnimationRef DecodeAnimationBytes(std::string_view bytes, const std::string& sho
 
 AnimationRef DecodeAnimation(const std::string& path) {
   std::string why;
-  if (auto bytes = ReadPictureFile(path, why)) return DecodeAnimationBytes(*bytes, path);
+  if (auto bytes = ReadAssetFile(path, kMaxPictureFileBytes, why))
+    return DecodeAnimationBytes(*bytes, path);
   auto anim = std::make_shared<Animation>();
   anim->source = path;
   return MissingAnimation(anim, why);
