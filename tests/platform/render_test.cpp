@@ -154,7 +154,7 @@ TEST_F(Drawing, PersistentImageTakesBlitsAndIsDrawn) {
   EXPECT_EQ(app->Render(*win).Get(5, 0), ToArgb(Rgb(255, 0, 0)));
 }
 
-TEST(SdlBackend, PresentsAFormThroughARealRenderer) {
+TEST(SdlBackend, PresentsAFormThroughTheWindowSurface) {
   korvessa::testing::UseOffscreenSdl();
   auto app = App::CreateSdl();
   ASSERT_NE(app, nullptr) << "SDL could not start under the offscreen driver";
