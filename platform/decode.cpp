@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/app.h"
@@ -41,6 +42,11 @@ void Refused(const char* what, const std::string& name, const std::string& why) 
   std::fprintf(stderr, "korvessa: cannot read %s %s: %s\n", what, name.c_str(), why.c_str());
 }
 
+bool NoTransparentPixel(const Surface& s) {
+  return !s.Empty() && std::all_of(s.Pixels().begin(), s.Pixels().end(),
+                                   [](std::uint32_t p) { return (p >> 24) == 255; });
+}
+
 // Decodes as the format the header check found.
 SDL_Surface* LoadChecked(std::string_view bytes, const PictureHeader& h) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -75,6 +81,7 @@ PictureRef DecodePictureBytes(std::string_view bytes, const std::string& shownNa
     SDL_FreeSurface(s);
   }
   pic->missing = pic->image.Empty();
+  pic->opaque = NoTransparentPixel(pic->image);
   return pic;
 }
 
@@ -139,6 +146,7 @@ AnimationRef DecodeAnimationBytes(std::string_view bytes, const std::string& sho
     SDL_FreeSurface(s);
   }
   if (anim->frames.empty()) return MissingAnimation(anim, ImgError());
+  for (const Surface& f : anim->frames) anim->opaque.push_back(NoTransparentPixel(f));
   return anim;
 }
 

@@ -200,4 +200,23 @@ TEST(Screenshot, SavedPngReadsBackTheSamePixels) {
   ASSERT_FALSE(back->missing);
   EXPECT_EQ(back->image.Pixels(), s.Pixels());
 }
+
+// Only a picture with no transparent pixel may be copied over what lies under
+// it; one clear pixel is enough to have it blended.
+TEST(Screenshot, ADecodedPictureIsOpaqueOnlyWithoutATransparentPixel) {
+  auto app = App::CreateHeadless();
+  const fs::path file =
+      fs::temp_directory_path() / ("korvessa-opaque-" + std::to_string(::getpid()) + ".png");
+  Surface s(4, 3, 0xFF102030);
+  ASSERT_TRUE(SavePng(s, file.string()));
+  EXPECT_TRUE(DecodePicture(file.string())->opaque);
+  s.Set(3, 2, 0x00000000);
+  ASSERT_TRUE(SavePng(s, file.string()));
+  EXPECT_FALSE(DecodePicture(file.string())->opaque);
+  WriteGif(file, 2, 6, 4, 10);  // column 0 of every frame is clear
+  AnimationRef anim = DecodeAnimation(file.string());
+  fs::remove(file);
+  ASSERT_EQ(anim->FrameCount(), 2);
+  EXPECT_EQ(anim->opaque, (std::vector<bool>{false, false}));
+}
 }  // namespace
