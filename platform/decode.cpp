@@ -4,8 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <optional>
 
 #include "platform/app.h"
 #include "platform/decode.h"
@@ -38,12 +38,13 @@ std::string ImgError() {
   return e && *e ? e : "cannot be decoded";
 }
 
-std::optional<std::string> ReadPictureFile(const std::string& path, std::string& why) {
-  return ReadAssetFile(path, kMaxPictureFileBytes, why);
-}
-
 void Refused(const char* what, const std::string& name, const std::string& why) {
   std::fprintf(stderr, "korvessa: cannot read %s %s: %s\n", what, name.c_str(), why.c_str());
+}
+
+bool NoTransparentPixel(const Surface& s) {
+  return !s.Empty() && std::all_of(s.Pixels().begin(), s.Pixels().end(),
+                                   [](std::uint32_t p) { return (p >> 24) == 255; });
 }
 
 // Decodes as the format the header check found.
@@ -80,12 +81,14 @@ PictureRef DecodePictureBytes(std::string_view bytes, const std::string& shownNa
     SDL_FreeSurface(s);
   }
   pic->missing = pic->image.Empty();
+  pic->opaque = NoTransparentPixel(pic->image);
   return pic;
 }
 
 PictureRef DecodePicture(const std::string& path) {
   std::string why;
-  if (auto bytes = ReadPictureFile(path, why)) return DecodePictureBytes(*bytes, path);
+  if (auto bytes = ReadAssetFile(path, kMaxPictureFileBytes, why))
+    return DecodePictureBytes(*bytes, path);
   Refused("picture", path, why);
   auto pic = std::make_shared<Picture>();
   pic->source = path;
@@ -143,12 +146,14 @@ AnimationRef DecodeAnimationBytes(std::string_view bytes, const std::string& sho
     SDL_FreeSurface(s);
   }
   if (anim->frames.empty()) return MissingAnimation(anim, ImgError());
+  for (const Surface& f : anim->frames) anim->opaque.push_back(NoTransparentPixel(f));
   return anim;
 }
 
 AnimationRef DecodeAnimation(const std::string& path) {
   std::string why;
-  if (auto bytes = ReadPictureFile(path, why)) return DecodeAnimationBytes(*bytes, path);
+  if (auto bytes = ReadAssetFile(path, kMaxPictureFileBytes, why))
+    return DecodeAnimationBytes(*bytes, path);
   auto anim = std::make_shared<Animation>();
   anim->source = path;
   return MissingAnimation(anim, why);

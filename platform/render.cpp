@@ -38,24 +38,6 @@ void DrawStretched(Surface& dst, const Surface& src, const Rect& r, const Rect& 
   }
 }
 
-// Whether no pixel of a picture is transparent, worked out once per picture.
-bool Opaque(const Surface& s, const std::shared_ptr<const void>& owner) {
-  struct Known {
-    std::weak_ptr<const void> owner;
-    bool opaque;
-  };
-  static std::unordered_map<const Surface*, Known> known;
-  auto it = known.find(&s);
-  if (it != known.end() && !it->second.owner.expired() && !it->second.owner.owner_before(owner) &&
-      !owner.owner_before(it->second.owner))
-    return it->second.opaque;
-  bool opaque = std::all_of(s.Pixels().begin(), s.Pixels().end(),
-                            [](std::uint32_t p) { return (p >> 24) == 255; });
-  if (known.size() > 4096) known.clear();
-  known[&s] = {owner, opaque};
-  return opaque;
-}
-
 // A caption's glyph runs, placed from its box's corner: laying text out
 // (shaping, measuring, wrapping) costs far more than drawing it, and captions
 // change seldom.
@@ -158,7 +140,7 @@ class Composer {
         if (const PictureRef& bg = ag.AnimBackground(); bg && !bg->missing) {
           // The ground behind a figure lines up with the panel it stands on.
           Rect p = ag.Parent() ? ag.Parent()->PixelRect() : Rect{};
-          Blit(bg->image, bg, p.x, p.y, clip);
+          Blit(bg->image, bg, bg->opaque, p.x, p.y, clip);
         }
         AnimationRef a = ag.AnimSource();
         if (a) {
@@ -166,7 +148,8 @@ class Composer {
             Placeholder(r, a->source, clip);
           } else {
             int f = std::clamp(ag.AnimFrame(), 0, a->FrameCount() - 1);
-            Blit(a->frames[f], a, r.x, r.y, clip);
+            bool opaque = static_cast<size_t>(f) < a->opaque.size() && a->opaque[f];
+            Blit(a->frames[f], a, opaque, r.x, r.y, clip);
           }
         }
         break;
@@ -185,10 +168,11 @@ class Composer {
     return s;
   }
   void Fill(const Rect& r, std::uint32_t argb, const Rect& clip) { Add(DrawStep::Fill, r, clip).argb = argb; }
-  void Blit(const Surface& src, std::shared_ptr<const void> keep, int x, int y, const Rect& clip) {
+  void Blit(const Surface& src, std::shared_ptr<const void> keep, bool opaque, int x, int y,
+            const Rect& clip) {
     DrawStep& s = Add(DrawStep::Blit, {x, y, src.Width(), src.Height()}, clip);
     s.src = &src;
-    s.opaque = Opaque(src, keep);
+    s.opaque = opaque;
     s.keep = std::move(keep);
   }
   void Placeholder(const Rect& r, const std::string& name, const Rect& clip) {
@@ -210,7 +194,7 @@ class Composer {
     }
     if (!stretch || (pic->Width() == r.w && pic->Height() == r.h) || pic->Width() == 0 ||
         pic->Height() == 0) {
-      Blit(pic->image, pic, r.x, r.y, clip);
+      Blit(pic->image, pic, pic->opaque, r.x, r.y, clip);
       return;
     }
     DrawStep& s = Add(DrawStep::Stretch, r, clip);

@@ -58,6 +58,9 @@ struct Picture {
   Surface image;
   std::string source;
   bool missing = false;
+  // No pixel of the image is transparent, so drawing it copies rows and hides
+  // whatever lies under it.
+  bool opaque = false;
   int Width() const { return image.Width(); }
   int Height() const { return image.Height(); }
 };
@@ -68,6 +71,7 @@ struct Animation {
   int width = 0, height = 0;
   std::vector<Surface> frames;
   std::vector<int> delays;
+  std::vector<bool> opaque;  // each frame's, as Picture::opaque
   std::string source;
   bool missing = false;
   int FrameCount() const { return static_cast<int>(frames.size()); }

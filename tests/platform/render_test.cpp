@@ -154,7 +154,7 @@ TEST_F(Drawing, PersistentImageTakesBlitsAndIsDrawn) {
   EXPECT_EQ(app->Render(*win).Get(5, 0), ToArgb(Rgb(255, 0, 0)));
 }
 
-TEST(SdlBackend, PresentsAFormThroughARealRenderer) {
+TEST(SdlBackend, PresentsAFormThroughTheWindowSurface) {
   korvessa::testing::UseOffscreenSdl();
   auto app = App::CreateSdl();
   ASSERT_NE(app, nullptr) << "SDL could not start under the offscreen driver";
@@ -199,5 +199,24 @@ TEST(Screenshot, SavedPngReadsBackTheSamePixels) {
   fs::remove(file);
   ASSERT_FALSE(back->missing);
   EXPECT_EQ(back->image.Pixels(), s.Pixels());
+}
+
+// Only a picture with no transparent pixel may be copied over what lies under
+// it; one clear pixel is enough to have it blended.
+TEST(Screenshot, ADecodedPictureIsOpaqueOnlyWithoutATransparentPixel) {
+  auto app = App::CreateHeadless();
+  const fs::path file =
+      fs::temp_directory_path() / ("korvessa-opaque-" + std::to_string(::getpid()) + ".png");
+  Surface s(4, 3, 0xFF102030);
+  ASSERT_TRUE(SavePng(s, file.string()));
+  EXPECT_TRUE(DecodePicture(file.string())->opaque);
+  s.Set(3, 2, 0x00000000);
+  ASSERT_TRUE(SavePng(s, file.string()));
+  EXPECT_FALSE(DecodePicture(file.string())->opaque);
+  WriteGif(file, 2, 6, 4, 10);  // column 0 of every frame is clear
+  AnimationRef anim = DecodeAnimation(file.string());
+  fs::remove(file);
+  ASSERT_EQ(anim->FrameCount(), 2);
+  EXPECT_EQ(anim->opaque, (std::vector<bool>{false, false}));
 }
 }  // namespace

@@ -84,6 +84,7 @@ TEST_F(WorldTest, ABackgroundLargerThanItsPanelIsCutToThePanel) {
     Surface before = App().Render(f.win);
     auto big = std::make_shared<Picture>();
     big->image = Surface(c.w, c.h, 0xFFFF00FFu);
+    big->opaque = true;
     big->source = "big";
     panel.SetPicture(big);
     Surface after = App().Render(f.win);
