@@ -98,9 +98,9 @@ const std::vector<Node>& SpeakerJunkieHealer() {
         {nullptr, KORVESSA_HEALER_GREETING}},
        {},
        {Say("* Что ты здесь делаешь?", Go(173)), Say("* Я пошел.", End()),
-        // Only while Patrick stands beside the player: a click on the empty slot
-        // before he agreed, or after Elsa paid, would cure him and pay her
-        // reward over again.
+        // Answered only while Patrick stands beside the player: a click on the
+        // empty slot before he agreed would skip his story, and one after Elsa
+        // paid would cure him and earn her reward over again.
         Offer(CellIs<FlagPatrickQuest, 2>, "* У меня для тебя пациент.", Go(180))}},
 
       {173,
