@@ -106,7 +106,8 @@ const std::vector<Node>& SpeakerAdrin() {
        {{{{HasMoney<500>, "* Вот деньги. Включайте машину."},
           {nullptr, "* Ну и цены! Давайте лучше еще поговорим."}},
          {{HasMoney<500>, {Pay(500)}, Go(42)}, {nullptr, {}, Go(32)}}},
-        Offer(HasMoney<500>, "* Нет, пожалуй, не стоит.", Go(32))}},
+        // Blank while the player cannot pay, and still back to her questions.
+        ShownWhen(HasMoney<500>, nullptr, "* Нет, пожалуй, не стоит.", Go(32))}},
 
       {43,
        {{nullptr, "   Вон отсюда, псих! Ты уничтожил всю мою информацию!"}},

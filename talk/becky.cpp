@@ -1,5 +1,6 @@
 // Becky, who owns the Den's casino and stands at its bar: her drinks, the
 // truth about the slavers' guild, and the still in her basement.
+#include "core/form1.h"
 #include "talk/purchase.h"
 #include "talk/speakers.h"
 
@@ -16,6 +17,16 @@ constexpr std::string_view kWhisky = "* Ты выпил виски. Твое с�
 
 // She lets into her basement only someone the Den speaks well of.
 bool LittleKnownInDen(const GameState& s) { return s.RepDen < 3; }
+
+constexpr int kCasinoBar = 7;
+
+// She opens the back-room door as she says so, not at the bar's next set-up.
+// The set-up has already put the door in its place; only its visibility is
+// left, and nothing else of the room is laid out again.
+bool OpenBackRoomDoor(Form1& f) {
+  if (f.gs.SceneNo == kCasinoBar) f.ExitGrid[1].Visible = true;
+  return true;
+}
 
 Reply Introduce(std::string_view caption, int rep) {
   return Say(caption, {Rep(Town::Den, rep), SetCell(FlagMetBecky, 1)}, Go(226));
@@ -159,7 +170,7 @@ const std::vector<Node>& SpeakerBecky() {
       {242,
        {{nullptr, "    Ты сможешь его починить? Тогда я открою дверь в подвал и скажу охране, чтобы тебя "
                   "пропустили."}},
-       {SetCell(FlagBeckyStill, 1)},
+       {SetCell(FlagBeckyStill, 1), Do(OpenBackRoomDoor)},
        {Say("* За работу.", End())}},
 
       {243,

@@ -98,7 +98,10 @@ const std::vector<Node>& SpeakerJunkieHealer() {
         {nullptr, KORVESSA_HEALER_GREETING}},
        {},
        {Say("* Что ты здесь делаешь?", Go(173)), Say("* Я пошел.", End()),
-        ShownWhen(CellIs<FlagPatrickQuest, 2>, nullptr, "* У меня для тебя пациент.", Go(180))}},
+        // Answered only while Patrick stands beside the player: a click on the
+        // empty slot before he agreed would skip his story, and one after Elsa
+        // paid would cure him and earn her reward over again.
+        Offer(CellIs<FlagPatrickQuest, 2>, "* У меня для тебя пациент.", Go(180))}},
 
       {173,
        {{nullptr, "   Джет нюхаю, что ж еще... А ты что, пациент?"}},

@@ -67,8 +67,6 @@ TEST_F(Adrin, ASessionCostsFiveHundred) {
   Open(40);
   EXPECT_EQ(Replies()[0], "* Ну и цены! Давайте лучше еще поговорим.");
   EXPECT_EQ(Replies()[1], "");
-  Reply(1);  // the declining reply is not there
-  EXPECT_EQ(S().TalkNode, 40);
   Reply(0);
   EXPECT_EQ(S().TalkNode, 32);
   EXPECT_EQ(S().Money, 499);
@@ -81,15 +79,55 @@ TEST_F(Adrin, ASessionCostsFiveHundred) {
   EXPECT_EQ(Line(), "   Логин: Adrin, Пароль: ****. Вход в систему. Система загружена.");
 }
 
+TEST_F(Adrin, TheDeclineLeadsBackToHerQuestionsAlsoWhileItIsBlank) {
+  struct Case {
+    int money;
+    const char* caption;
+  } cases[] = {{0, ""}, {499, ""}, {500, "* Нет, пожалуй, не стоит."}, {5000, "* Нет, пожалуй, не стоит."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.money);
+    S().Money = c.money;
+    Open(40);
+    EXPECT_EQ(Replies()[1], c.caption);
+    Reply(1);
+    EXPECT_EQ(S().TalkNode, 32);
+    EXPECT_EQ(Line(), "   Я готова ответить на пару твоих бестолковых вопросов, Ким.");
+    EXPECT_EQ(S().Money, c.money);
+  }
+}
+
 TEST_F(Adrin, TheAccountsBlankReplyShowsThemAgain) {
   Open(42);
   Reply(0);
   EXPECT_EQ(S().TalkNode, 44);
   EXPECT_EQ(Replies()[0], "");
+  const std::string accounts = Line();
+  const std::vector<std::string> replies = Replies();
+  // Whatever stands on the panel, the blank slot writes the accounts anew.
+  F().NPCTalkLbl.Caption = "";
+  for (int slot = 0; slot <= 4; ++slot) F().Phrase[slot].Caption = "";
   Reply(0);
   EXPECT_EQ(S().TalkNode, 44);
+  EXPECT_EQ(Line(), accounts);
+  EXPECT_EQ(Replies(), replies);
   Reply(2);
   EXPECT_FALSE(F().TalkFRM.Visible);
+}
+
+TEST_F(Adrin, EachShowingOfTheFormatRaisesIntelligenceByOneUpTo10) {
+  struct Case {
+    int before, after;
+  } cases[] = {{1, 2}, {7, 8}, {8, 9}, {9, 10}, {10, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    S().Intelligence = c.before;
+    F().MsgBoxLbl.Caption.clear();
+    Open(54);
+    Reply(0);  // yes
+    ASSERT_EQ(S().TalkNode, 55);
+    EXPECT_EQ(S().Intelligence, c.after);
+    EXPECT_EQ(Log(), "* Интелект повысился на 1.\r\n");
+  }
 }
 
 TEST_F(Adrin, DriveAReadsTheHolodiskOnlyFromTheInventory) {

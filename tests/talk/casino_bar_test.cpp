@@ -111,6 +111,37 @@ TEST_F(Bar, BeckysStoryTellsTheGuildTruthOnceAndHerBasementOpensFromDenReputatio
   EXPECT_EQ(S().TalkNode, 247);
 }
 
+// The door opens while she says so: the player need not leave the bar and come
+// back, and nothing else of the room is laid out again (the caravaneer who
+// followed from the hall stays on his seat).
+TEST_F(Bar, BeckyOpensTheBackRoomDoorAsSheLetsThePlayerIn) {
+  S().RepDen = 3;
+  S().QuestFlags[FlagMetBecky] = 1;
+  S().Roll10 = 1;  // the caravaneer sits in the hall
+  ShowScene(kHall);
+  Click(F().ExitGrid[1]);
+  ASSERT_EQ(S().SceneNo, kBar);
+  ASSERT_TRUE(F().AddictMan.Visible);
+  const int caravaneerLeft = F().AddictMan.Left, caravaneerTop = F().AddictMan.Top;
+  EXPECT_FALSE(F().ExitGrid[1].Visible);
+
+  ASSERT_EQ(TalkTo(kBar, kBecky), 230);
+  Through({0, 3, 0, 0, 0, 0, 0, 0, 0});  // 231, 234 .. 240, the still
+  ASSERT_EQ(S().TalkNode, 242);
+  EXPECT_EQ(S().QuestFlags[FlagBeckyStill], 1);
+  EXPECT_TRUE(F().ExitGrid[1].Visible);
+  EXPECT_EQ(F().ExitGrid[1].Left, 224);
+  EXPECT_EQ(F().ExitGrid[1].Top, 72);
+  Reply(0);
+  ASSERT_FALSE(F().TalkFRM.Visible);
+  EXPECT_TRUE(F().AddictMan.Visible);
+  EXPECT_EQ(F().AddictMan.Left, caravaneerLeft);
+  EXPECT_EQ(F().AddictMan.Top, caravaneerTop);
+
+  Click(F().ExitGrid[1]);
+  EXPECT_EQ(S().SceneNo, 8);
+}
+
 TEST_F(Bar, BeckyAsksAboutDeanOnlyOfWhoeverIsAfterThePassword) {
   for (int password : {0, 1, 2, 3}) {
     S().QuestFlags[FlagGatePassword] = password;

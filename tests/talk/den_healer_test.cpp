@@ -71,29 +71,43 @@ TEST_F(DenHealer, PatrickBegsThenTellsHisStoryToOneWhoKnowsHisMother) {
 }
 
 TEST_F(DenHealer, TheExaminationPricesTheAddictionsFoundAndSpeaksByTheirNumber) {
+  const std::string decline = "* Нет. У меня нет таких средств.";
+  const std::string clean = "   Ты чист. Никаких следов наркоты.";
+  const std::string high = "   Да ты сейчас под кайфом! Приходи, когда протрезвеешь.";
+  const std::vector<std::string> cleanReplies = {"* Отлично, до встречи.", "", "", "", ""};
+  const std::vector<std::string> highReplies = {"* Ла-а-адно.", "", "", "", ""};
   struct Case {
     int jet, buffout, mentats;
     int node;
     std::string line;
+    std::string reply0;
   } cases[] = {
-      {2, 0, 0, 178, std::string(kOneType) + "700."},
-      {0, 2, 0, 178, std::string(kOneType) + "1000."},
-      {0, 0, 2, 178, std::string(kOneType) + "1200."},
-      {2, 2, 0, 178, std::string(kTwoTypes) + "1700."},
-      {2, 0, 2, 178, std::string(kTwoTypes) + "1900."},
-      {0, 2, 2, 178, std::string(kTwoTypes) + "2200."},
-      {2, 2, 2, 178, std::string(kThreeTypes) + "2900."},
-      {0, 0, 0, 183, "   Ты чист. Никаких следов наркоты."},
-      {1, 0, 0, 183, "   Ты чист. Никаких следов наркоты."},  // a first dose is no addiction
-      {2, 1, 0, 184, "   Да ты сейчас под кайфом! Приходи, когда протрезвеешь."},
-      {1, 0, 2, 184, "   Да ты сейчас под кайфом! Приходи, когда протрезвеешь."},
+      {2, 0, 0, 178, std::string(kOneType) + "700.", decline},
+      {0, 2, 0, 178, std::string(kOneType) + "1000.", decline},
+      {0, 0, 2, 178, std::string(kOneType) + "1200.", decline},
+      {2, 2, 0, 178, std::string(kTwoTypes) + "1700.", decline},
+      {2, 0, 2, 178, std::string(kTwoTypes) + "1900.", decline},
+      {0, 2, 2, 178, std::string(kTwoTypes) + "2200.", decline},
+      {2, 2, 2, 178, std::string(kThreeTypes) + "2900.", decline},
+      {0, 0, 0, 183, clean, cleanReplies[0]},
+      {1, 0, 0, 183, clean, cleanReplies[0]},  // a first dose is no addiction
+      {2, 1, 0, 184, high, highReplies[0]},
+      {1, 0, 2, 184, high, highReplies[0]},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.jet << c.buffout << c.mentats);
     Addicted(c.jet, c.buffout, c.mentats);
     Examined();
-    EXPECT_EQ(S().TalkNode, c.node) << c.jet << c.buffout << c.mentats;
-    EXPECT_EQ(Line(), c.line) << c.jet << c.buffout << c.mentats;
-    EXPECT_EQ(Replies()[0], c.node == 178 ? "* Нет. У меня нет таких средств." : Replies()[0]);
+    EXPECT_EQ(S().TalkNode, c.node);
+    EXPECT_EQ(Line(), c.line);
+    EXPECT_EQ(Replies()[0], c.reply0);
+    // The node shown instead offers its own reply alone, none of the examination's.
+    if (c.node == 183) {
+      EXPECT_EQ(Replies(), cleanReplies);
+    }
+    if (c.node == 184) {
+      EXPECT_EQ(Replies(), highReplies);
+    }
     Reply(0);
     EXPECT_FALSE(F().TalkFRM.Visible);
   }
@@ -157,6 +171,43 @@ TEST_F(DenHealer, TheCureGivesBackThreePointsOfEachStatAnAddictionTookPastTen) {
   // Cured, he is clean.
   Examined();
   EXPECT_EQ(S().TalkNode, 183);
+}
+
+// Offered only while Patrick stands by the player, the patient reply is
+// answered only then too: before he agreed it would skip the quest, and after
+// Elsa paid it would cure him and earn her reward over again.
+TEST_F(DenHealer, ThePatientReplyAnswersOnlyWhilePatrickWaitsForHisCure) {
+  struct Case {
+    int quest;
+    const char* caption;
+    int node;
+    int questAfterCure;
+  } cases[] = {
+      {0, "", 172, 0},
+      {1, "", 172, 1},
+      {2, "* У меня для тебя пациент.", 180, 3},
+      {3, "", 172, 3},
+      {4, "", 172, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quest);
+    S().QuestFlags[FlagPatrickQuest] = c.quest;
+    S().Money = 5000;
+    Open(172);
+    EXPECT_EQ(Replies()[2], c.caption);
+    const std::string greeting = Line();
+    Reply(2);
+    EXPECT_EQ(S().TalkNode, c.node);
+    if (c.node == 172) {
+      EXPECT_EQ(Line(), greeting);
+    }
+    // Whatever the click led to, the cure is paid for at most once, and only
+    // for a patient who was waiting for it.
+    Reply(0);  // 181 from the patient, 173 from the greeting
+    Reply(1);  // the cure from 181; "I am going" from 173
+    EXPECT_EQ(S().QuestFlags[FlagPatrickQuest], c.questAfterCure);
+    EXPECT_EQ(S().Money, c.quest == 2 ? 5000 - 1200 : 5000);
+  }
 }
 
 TEST_F(DenHealer, PatricksCureCostsTwelveHundredAndSendsHimHome) {

@@ -214,9 +214,12 @@ TEST_F(GoldenGecko, JohnsSpearIsAskedForOnceAndRewardedWithLessons) {
   ASSERT_TRUE(TalkTo(kBar, kSullivan));
   EXPECT_EQ(Line(), "   Ким, конечно побазарим! Еще раз спасибо тебе за копье...");
   Reply(2);
+  EXPECT_EQ(Line(), "   Мне больше ничего не нужно. Спасибо тебе за копье.");
   EXPECT_EQ(Replies()[0], "* Ладно, давай просто поговорим.");
+  EXPECT_EQ(S().QuestFlags[FlagSpearQuest], 3);  // asked about work again, he asks for nothing
   Reply(0);
   EXPECT_EQ(S().TalkNode, 101);
+  EXPECT_EQ(Line(), "   Ким, конечно побазарим! Еще раз спасибо тебе за копье...");
 }
 
 }  // namespace
