@@ -30,10 +30,12 @@ void Form1::GameScreenSaveBtn_MouseUp() {
     return;
   }
   // Written beside the slot and moved over it only when complete, so a failed
-  // or interrupted save leaves the old game in the slot.
+  // or interrupted save leaves the old game in the slot. The load's own checks
+  // run on the bytes first: a slot that the load would refuse never takes the
+  // place of one it accepts.
   TextWriter out(kSlotPath);
   for (const std::string& line : SlotLines(gs)) out.PrintLine(line);
-  if (!out.Commit()) {
+  if (ParseSlot(out.Text(), gs).verdict != SlotVerdict::Ok || !out.Commit()) {
     ShowMessage("Не удалось записать игру. Прежнее сохранение не тронуто.");
     return;
   }
