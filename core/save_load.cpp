@@ -35,7 +35,10 @@ void Form1::GameScreenSaveBtn_MouseUp() {
   // place of one it accepts.
   TextWriter out(kSlotPath);
   for (const std::string& line : SlotLines(gs)) out.PrintLine(line);
-  if (ParseSlot(out.Text(), gs).verdict != SlotVerdict::Ok || !out.Commit()) {
+  const bool loadable = ParseSlot(out.Text(), gs).verdict == SlotVerdict::Ok;
+  if (!loadable || !out.Commit()) {
+    std::fprintf(stderr, "korvessa: the game is not saved: %s\n",
+                 loadable ? "the slot file cannot be written" : "the slot would not load back");
     ShowMessage("Не удалось записать игру. Прежнее сохранение не тронуто.");
     return;
   }
