@@ -30,10 +30,15 @@ void Form1::GameScreenSaveBtn_MouseUp() {
     return;
   }
   // Written beside the slot and moved over it only when complete, so a failed
-  // or interrupted save leaves the old game in the slot.
+  // or interrupted save leaves the old game in the slot. The load's own checks
+  // run on the bytes first: a slot that the load would refuse never takes the
+  // place of one it accepts.
   TextWriter out(kSlotPath);
   for (const std::string& line : SlotLines(gs)) out.PrintLine(line);
-  if (!out.Commit()) {
+  const bool loadable = ParseSlot(out.Text(), gs).verdict == SlotVerdict::Ok;
+  if (!loadable || !out.Commit()) {
+    std::fprintf(stderr, "korvessa: the game is not saved: %s\n",
+                 loadable ? "the slot file cannot be written" : "the slot would not load back");
     ShowMessage("Не удалось записать игру. Прежнее сохранение не тронуто.");
     return;
   }

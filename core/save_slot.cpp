@@ -1,5 +1,6 @@
 #include "core/save_slot.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 
@@ -138,17 +139,31 @@ std::vector<std::string_view> SplitLines(std::string_view bytes) {
   return lines;
 }
 
+// The bytes of the UTF-8 letter that `c` begins, or 0 when no letter begins so.
+size_t LetterBytes(unsigned char c) {
+  return c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+}
+
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
 bool ValidUtf8(std::string_view s) {
   for (size_t i = 0; i < s.size();) {
     unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    size_t n = LetterBytes(c);
     if (n == 0 || i + n > s.size()) return false;
     if (n == 2 && c < 0xC2) return false;  // overlong
     for (size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+      if (!IsContinuation(static_cast<unsigned char>(s[i + k]))) return false;
     i += n;
   }
   return true;
+}
+
+// Letters of UTF-8 text: every byte but the continuation bytes begins one.
+size_t Letters(std::string_view utf8) {
+  return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return !IsContinuation(static_cast<unsigned char>(c));
+  }));
 }
 
 }  // namespace
@@ -185,6 +200,19 @@ std::string NameLineToUtf8(std::string_view line) {
   return out;
 }
 
+std::string_view WithoutSplitLetter(std::string_view text) {
+  // The last letter begins at most three bytes before the end.
+  size_t start = text.size();
+  while (start > 0 && text.size() - start < 3 &&
+         IsContinuation(static_cast<unsigned char>(text[start - 1])))
+    --start;
+  if (start == 0) return text;
+  --start;
+  const size_t need = LetterBytes(static_cast<unsigned char>(text[start]));
+  if (need <= text.size() - start || !ValidUtf8(text.substr(0, start))) return text;
+  return text.substr(0, start);
+}
+
 std::vector<std::string> SlotLines(const GameState& state) {
   GameState s = state;
   std::vector<std::string> lines(kSlotLines);
@@ -206,6 +234,10 @@ std::vector<std::string> SlotLines(const GameState& state) {
 SlotRead ParseSlot(std::string_view bytes, const GameState& start) {
   SlotRead r;
   r.loaded = start;
+  if (bytes.size() > kMaxSlotBytes) {
+    r.verdict = SlotVerdict::Unfit;
+    return r;
+  }
   std::vector<std::string_view> lines = SplitLines(bytes);
   if (lines.empty()) return r;
   r.marker = std::string(lines[0]);
@@ -228,6 +260,7 @@ SlotRead ParseSlot(std::string_view bytes, const GameState& start) {
     std::string_view text = lines[f.line - 1];
     if (f.kind == Kind::Text) {
       s.PlayerName = NameLineToUtf8(text);
+      if (Letters(s.PlayerName) > static_cast<size_t>(kMaxNameLetters)) return r;
       continue;
     }
     long stored = 0;

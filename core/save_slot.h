@@ -21,6 +21,11 @@ inline constexpr int kSlotLines = 460;
 // A slot is a few kilobytes; anything far larger is not one, and is refused
 // before it is read.
 inline constexpr std::size_t kMaxSlotBytes = 256 * 1024;
+// The name line holds at most this many letters (code points once read as
+// UTF-8, whatever their bytes), as many as the sheet's name box takes: a
+// longer name was never typed in this game, and one of any length could
+// otherwise grow past the file's bound when it is saved again as UTF-8.
+inline constexpr int kMaxNameLetters = 24;
 
 // The 460 lines for the saved members of a state, without line ends.
 std::vector<std::string> SlotLines(const GameState& s);
@@ -41,7 +46,8 @@ struct SlotRead {
 };
 
 // Parses a slot file's bytes over `start` (the members that are not saved keep
-// its values). Never throws; anything unexpected is Unfit or Foreign.
+// its values). Never throws; anything unexpected is Unfit or Foreign. The save
+// runs the same checks on what it is about to write.
 SlotRead ParseSlot(std::string_view bytes, const GameState& start);
 
 // The saved members of `from` copied into `to`.
@@ -50,6 +56,11 @@ void CopySavedMembers(const GameState& from, GameState& to);
 // A line of text as UTF-8: valid UTF-8 stays; anything else is taken as the
 // Windows Cyrillic code page, in which older saves wrote the player's name.
 std::string NameLineToUtf8(std::string_view line);
+
+// Text cut at a byte bound, less the first bytes of a UTF-8 letter the cut
+// split. Text that is no UTF-8 before them is left whole: read as Windows-1251,
+// every byte of it is a whole letter.
+std::string_view WithoutSplitLetter(std::string_view text);
 
 // Scenes a saved game may be on.
 bool IsSceneCode(int scene);

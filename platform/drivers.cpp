@@ -1,6 +1,7 @@
 #include "platform/drivers.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace plat {
 
@@ -14,6 +15,13 @@ std::vector<std::string> DriversToTry(const std::vector<std::string>& available,
         std::find(out.begin(), out.end(), d) == out.end())
       out.push_back(d);
   return out;
+}
+
+std::string ChosenDriver(const char* variable) {
+  const char* value = std::getenv(variable);
+  if (value && *value) return value;
+  if (value) ::unsetenv(variable);
+  return {};
 }
 
 std::string OpenFirst(const std::vector<std::string>& drivers,

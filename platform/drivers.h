@@ -15,6 +15,13 @@ std::vector<std::string> DriversToTry(const std::vector<std::string>& available,
                                       std::string_view chosen,
                                       const std::vector<std::string_view>& standIns);
 
+// The driver an environment variable such as SDL_VIDEODRIVER names, or "" for
+// none. An empty value names none, yet SDL reads the variable itself, ahead of
+// the driver the backend asks for, and takes an empty one as leave to try all
+// of its drivers, the invisible stand-ins too; so an empty one is removed, as
+// though it had never been set.
+std::string ChosenDriver(const char* variable);
+
 // Tries the drivers in turn and gives the first that opens, or "" for none.
 std::string OpenFirst(const std::vector<std::string>& drivers,
                       const std::function<bool(const std::string&)>& open);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <system_error>
 #include <vector>
@@ -104,28 +105,38 @@ fs::path ResolveForWrite(std::string_view path) {
 
 namespace {
 
-// Reads a regular file, never waiting: opening a FIFO for reading would wait
-// for a writer, so it is opened without blocking and refused by what fstat
-// says. At most `limit` bytes are read; a file longer than that is refused,
-// or, where `firstPart`, cut there.
-FileBytes ReadRegular(std::string_view path, std::size_t limit, bool firstPart) {
-  FileBytes r;
+// Opens a regular file for reading, never waiting: opening a FIFO for reading
+// would wait for a writer, so it is opened without blocking and refused by
+// what fstat says. -1, with the fault, for anything else.
+int OpenRegular(std::string_view path, struct stat& st, ReadFault& fault) {
   auto p = ResolveExisting(path);
   if (!p) {
-    r.fault = ReadFault::Missing;
-    return r;
+    fault = ReadFault::Missing;
+    return -1;
   }
   int fd = ::open(p->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
-    r.fault = errno == ENOENT ? ReadFault::Missing : ReadFault::Unreadable;
-    return r;
+    fault = errno == ENOENT ? ReadFault::Missing : ReadFault::Unreadable;
+    return -1;
   }
+  if (::fstat(fd, &st) != 0)
+    fault = ReadFault::Unreadable;
+  else if (!S_ISREG(st.st_mode))
+    fault = ReadFault::NotAFile;
+  else
+    return fd;
+  ::close(fd);
+  return -1;
+}
+
+// Reads a regular file. At most `limit` bytes are read; a file longer than
+// that is refused, or, where `firstPart`, cut there.
+FileBytes ReadRegular(std::string_view path, std::size_t limit, bool firstPart) {
+  FileBytes r;
   struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    r.fault = ReadFault::Unreadable;
-  } else if (!S_ISREG(st.st_mode)) {
-    r.fault = ReadFault::NotAFile;
-  } else if (!firstPart && static_cast<std::uintmax_t>(st.st_size) > limit) {
+  int fd = OpenRegular(path, st, r.fault);
+  if (fd < 0) return r;
+  if (!firstPart && static_cast<std::uintmax_t>(st.st_size) > limit) {
     r.fault = ReadFault::TooLarge;
   } else {
     // The file may grow while it is read: a byte past the bound tells.
@@ -188,6 +199,23 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Temporary files beside a target are named after it: "<name>.tmp", or,
+// where that is taken, "<name>.tmp-" and eight hexadecimal digits.
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr int kTempTagDigits = 8;
+
+bool IsTempName(std::string_view name, std::string_view target) {
+  if (name.size() < target.size() + kTempSuffix.size() || name.substr(0, target.size()) != target)
+    return false;
+  name.remove_prefix(target.size());
+  if (name.substr(0, kTempSuffix.size()) != kTempSuffix) return false;
+  name.remove_prefix(kTempSuffix.size());
+  if (name.empty()) return true;
+  if (name.size() != 1 + kTempTagDigits || name[0] != '-') return false;
+  return std::all_of(name.begin() + 1, name.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 // A new file beside `target`, created by this call: O_EXCL refuses any name
 // that exists, a link included, so nothing left there can be written through.
 // A name that is taken makes way for another one.
@@ -195,10 +223,10 @@ int CreateFresh(const fs::path& target, fs::path& temp) {
   static std::mt19937_64 names{std::random_device{}()};
   for (int attempt = 0; attempt < 32; ++attempt) {
     temp = target;
-    temp += ".tmp";
+    temp += kTempSuffix;
     if (attempt > 0) {
       char suffix[20];
-      std::snprintf(suffix, sizeof suffix, "-%08llx",
+      std::snprintf(suffix, sizeof suffix, "-%0*llx", kTempTagDigits,
                     static_cast<unsigned long long>(names() & 0xFFFFFFFFu));
       temp += suffix;
     }
@@ -206,6 +234,25 @@ int CreateFresh(const fs::path& target, fs::path& temp) {
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+// A write killed before its rename leaves its temporary file behind, and
+// each kill one more. They go before the next write to the same target: only
+// files by CreateFresh's own names, and of those only what CreateFresh makes,
+// a plain file with no other name. A link, a folder, a FIFO or a file linked
+// elsewhere at such a name was put there by someone else and stays; the write
+// takes another name past it.
+void RemoveStaleTemps(const fs::path& target) {
+  const std::string name = target.filename().string();
+  const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    if (!IsTempName(it->path().filename().string(), name)) continue;
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1)
+      ::unlink(it->path().c_str());
+  }
 }
 
 // Flushes a folder, so that a rename in it survives a power loss. Some file
@@ -217,15 +264,15 @@ void SyncFolder(const fs::path& dir) {
   ::close(fd);
 }
 
-}  // namespace
-
-bool ReplaceFile(const fs::path& target, std::string_view bytes) {
+// Fills a fresh temporary file through `fill` and renames it over `target`.
+bool WriteReplacing(const fs::path& target, const std::function<bool(int fd)>& fill) {
+  RemoveStaleTemps(target);
   fs::path temp;
   int fd = CreateFresh(target, temp);
   if (fd < 0) return false;
   // The new bytes are on the disk before they take the old ones' place, and
   // the folder after, so a power loss leaves one of the two whole.
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = fill(fd) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   if (ok && ::rename(temp.c_str(), target.c_str()) == 0) {
     SyncFolder(target.parent_path());
@@ -235,9 +282,35 @@ bool ReplaceFile(const fs::path& target, std::string_view bytes) {
   return false;
 }
 
-bool CopyFileReplacing(std::string_view from, std::string_view to) {
-  auto data = ReadWholeFile(from);
-  return data && ReplaceFile(ResolveForWrite(to), *data);
+}  // namespace
+
+bool ReplaceFile(const fs::path& target, std::string_view bytes) {
+  return WriteReplacing(target, [bytes](int fd) { return WriteAll(fd, bytes); });
+}
+
+bool CopyFileReplacing(std::string_view from, std::string_view to, std::size_t maxBytes) {
+  struct stat st {};
+  ReadFault fault = ReadFault::None;
+  int in = OpenRegular(from, st, fault);
+  if (in < 0) return false;
+  // The source passes through one small buffer, whatever its size; a source
+  // that grows past the bound while it is copied is refused as well.
+  bool ok = static_cast<std::uintmax_t>(st.st_size) <= maxBytes &&
+            WriteReplacing(ResolveForWrite(to), [in, maxBytes](int out) {
+              std::vector<char> buffer(64 * 1024);
+              std::size_t copied = 0;
+              for (;;) {
+                ssize_t n = ::read(in, buffer.data(), buffer.size());
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) return n == 0;
+                copied += static_cast<std::size_t>(n);
+                if (copied > maxBytes ||
+                    !WriteAll(out, std::string_view(buffer.data(), static_cast<std::size_t>(n))))
+                  return false;
+              }
+            });
+  ::close(in);
+  return ok;
 }
 
 TextWriter::TextWriter(std::string_view path) : target_(ResolveForWrite(path)) {}
@@ -255,10 +328,13 @@ bool TextWriter::Commit() {
 }
 
 TextReader::TextReader(std::string_view path, size_t limit) {
-  auto data = ReadWholeFile(path, limit);
+  // One byte past the bound tells a cut file from one that ends there.
+  auto data = ReadWholeFile(path, limit == SIZE_MAX ? limit : limit + 1);
   if (data) {
     data_ = std::move(*data);
     ok_ = true;
+    cut_ = data_.size() > limit;
+    if (cut_) data_.resize(limit);
   }
 }
 

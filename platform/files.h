@@ -25,17 +25,20 @@ std::optional<std::filesystem::path> ResolveExisting(std::string_view path);
 // or a new one spelled as given, under existing folders where their case differs.
 std::filesystem::path ResolveForWrite(std::string_view path);
 
-// Copies a file, replacing the target as ReplaceFile does. False when the
-// source cannot be read or the target not written; the target is then left as
-// it was.
-bool CopyFileReplacing(std::string_view from, std::string_view to);
+// Copies a regular file of at most maxBytes, replacing the target as
+// ReplaceFile does, through a buffer of a fixed size. False when the source is
+// missing, no regular file, over the bound or unreadable, or the target cannot
+// be written whole; the target is then left as it was and nothing half-written
+// stays beside it.
+bool CopyFileReplacing(std::string_view from, std::string_view to, std::size_t maxBytes);
 
 // Puts `bytes` in the place of `target` so that, whatever happens on the way
 // (a full disk, a crash, a power loss), the target holds either its old bytes
 // or the new ones. They go to a freshly created file beside it first, which is
 // never one that was there before and never reached through a link, so a
-// planted "Slot.sav.tmp" cannot redirect the write. False if anything failed;
-// the target is then as it was and no temporary file is left.
+// planted "Slot.sav.tmp" cannot redirect the write; temporary files that
+// killed writes to the same target left behind are removed first. False if
+// anything failed; the target is then as it was and no temporary file is left.
 bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
 
 // A sequential text file for output. Lines end in CR LF. Nothing reaches the
@@ -46,6 +49,8 @@ class TextWriter {
   bool Ok() const { return ok_; }
   void PrintLine(std::string_view text);
   void PrintNumber(long value);
+  // The lines printed so far, as Commit would write them.
+  std::string_view Text() const { return text_; }
   // Writes the lines in the target's place. False if that failed.
   bool Commit();
 
@@ -62,6 +67,8 @@ class TextReader {
   explicit TextReader(std::string_view path, size_t limit = SIZE_MAX);
   bool Ok() const { return ok_; }
   bool Eof() const;
+  // The file held more than `limit` bytes, so its last value read may be cut.
+  bool Cut() const { return cut_; }
   // One value: leading blanks skipped, ends at a comma or a line end (a value
   // in double quotes may hold commas); trailing blanks dropped.
   std::string ReadValue();
@@ -72,6 +79,7 @@ class TextReader {
   std::string data_;
   size_t pos_ = 0;
   bool ok_ = false;
+  bool cut_ = false;
 };
 
 // Why a file was not read.

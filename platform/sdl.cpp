@@ -197,11 +197,6 @@ class QuietStderr {
   int saved_ = -1;
 };
 
-std::string_view Chosen(const char* env) {
-  const char* v = std::getenv(env);
-  return v ? std::string_view(v) : std::string_view();
-}
-
 class SdlBackend : public Backend {
  public:
   bool Init() {
@@ -382,18 +377,19 @@ class SdlBackend : public Backend {
   // choose the offscreen one) is used; otherwise only a real display will do,
   // never SDL's invisible stand-ins.
   bool OpenVideo() {
+    const std::string chosen = ChosenDriver("SDL_VIDEODRIVER");
     std::string opened;
     {
       QuietStderr quiet;  // display libraries complain on their own when there is none
       opened = OpenFirst(DriversToTry(Available(SDL_GetNumVideoDrivers, SDL_GetVideoDriver),
-                                      Chosen("SDL_VIDEODRIVER"), {"offscreen", "dummy", "evdev"}),
+                                      chosen, {"offscreen", "dummy", "evdev"}),
                          [](const std::string& d) {
                            SDL_SetHint(SDL_HINT_VIDEODRIVER, d.c_str());
                            return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
                          });
     }
     if (opened.empty()) {
-      if (Chosen("SDL_VIDEODRIVER").empty())
+      if (chosen.empty())
         std::fprintf(stderr, "korvessa: no display to open a window on (no X11 or Wayland)\n");
       else
         std::fprintf(stderr, "korvessa: no display to open a window on: %s\n", SDL_GetError());
@@ -409,7 +405,7 @@ class SdlBackend : public Backend {
       QuietStderr quiet;
       opened = OpenFirst(
           DriversToTry(Available(SDL_GetNumAudioDrivers, SDL_GetAudioDriver),
-                       Chosen("SDL_AUDIODRIVER"), {"dummy", "disk"}),
+                       ChosenDriver("SDL_AUDIODRIVER"), {"dummy", "disk"}),
           [](const std::string& d) {
             SDL_SetHint(SDL_HINT_AUDIODRIVER, d.c_str());
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;

@@ -14,9 +14,13 @@ bool ListFile(Form1& f, const FileListing& listing) {
     s.ListingText += listing.missing;
   } else {
     do {
+      std::string value = file.ReadValue();
+      // A cut that split a letter would make the last value no UTF-8, and
+      // all of it would then show as Windows-1251.
+      if (file.Eof() && file.Cut()) value.resize(WithoutSplitLetter(value).size());
       // Read as the save reads a player's name: a value that is no UTF-8 is
       // Windows-1251, as an old autoexec.bat would be.
-      s.ListingLine = NameLineToUtf8(file.ReadValue());
+      s.ListingLine = NameLineToUtf8(value);
       s.ListingText += s.ListingLine;
     } while (!file.Eof());
   }
@@ -25,7 +29,7 @@ bool ListFile(Form1& f, const FileListing& listing) {
 }
 
 bool CopyFile(Form1& f, const FileCopy& copy) {
-  if (!plat::CopyFileReplacing(copy.from, copy.to)) {
+  if (!plat::CopyFileReplacing(copy.from, copy.to, kCopyLimit)) {
     f.Log(copy.failed);
     return false;
   }

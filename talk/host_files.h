@@ -28,13 +28,18 @@ struct FileCopy {
 
 // No more than this much of a listed file is read.
 constexpr std::size_t kListingLimit = 64 * 1024;
+// A copied file is one of the game's art files, which are never larger.
+constexpr std::size_t kCopyLimit = 64 * 1024 * 1024;
 
 // Lists the file value by value (a value ends at a comma or a line end, and
 // loses its double quotes) into the speaker's line, under the heading. A
-// value that is not UTF-8 is read as Windows-1251.
+// value that is not UTF-8 is read as Windows-1251. A file past the bound is
+// cut at a letter's boundary.
 bool ListFile(Form1& f, const FileListing& listing);
-// Copies the file over the target through a temporary file. A failed copy
-// logs its line and changes nothing else: the rest of the effects are skipped.
+// Copies the file over the target through a temporary file. A failed copy (a
+// source that is missing, no plain file, past kCopyLimit or unreadable, or a
+// target that cannot be written whole) logs its line and changes nothing else:
+// the rest of the effects are skipped.
 bool CopyFile(Form1& f, const FileCopy& copy);
 
 template <const FileListing& L>

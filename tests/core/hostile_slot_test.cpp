@@ -82,5 +82,61 @@ TEST_F(HostileSlot, IsRefusedWithAMessageAndChangesNothing) {
   EXPECT_EQ(S().Money, 1234);
 }
 
+// A name of 100 KiB of the byte 0x85 fits the file's bound, but read as
+// Windows-1251 it is three times as long in UTF-8: saved again, it would make a
+// slot that no load takes. The load refuses it, and a game holding such a name
+// is not saved over the slot.
+TEST_F(HostileSlot, ANameLongerThanTheSheetTakesIsRefusedAndNeverSaved) {
+  GameState saved = S();
+  saved.SceneNo = 9;
+  saved.MarkerLeft = 2520;
+  saved.MarkerTop = 3120;
+  std::vector<std::string> lines = SlotLines(saved);
+  lines[373] = std::string(100 * 1024, '\x85');
+  const std::string slot = Join(lines);
+  ASSERT_LT(slot.size(), kMaxSlotBytes);
+  WriteBytes(SlotPath(), slot);
+  const GameState before = S();
+  PressAndRelease(F().LoadBtn);
+  EXPECT_EQ(Message(), "Файл сохраненной игры не подходит для этой версии.");
+  EXPECT_TRUE(F().MainMenu.EffectivelyVisible());
+  EXPECT_FALSE(F().GameBox.Visible);
+  EXPECT_TRUE(S() == before);
+
+  // A game that holds the name as it reads in UTF-8.
+  F().MisgBox.Visible = false;
+  F().MainMenu.Visible = false;
+  F().GameBox.Visible = true;
+  CopySavedMembers(saved, S());
+  S().PlayerName = NameLineToUtf8(lines[373]);
+  const std::string log = F().MsgBoxLbl.Caption;
+  PressAndRelease(F().GameScreenSaveBtn);
+  EXPECT_EQ(Message(), "Не удалось записать игру. Прежнее сохранение не тронуто.");
+  EXPECT_EQ(F().MsgBoxLbl.Caption, log) << "no word of success";
+  EXPECT_EQ(ReadBytes(SlotPath()), slot);
+  for (const auto& e : fs::directory_iterator(folder_))
+    EXPECT_EQ(e.path().filename().string().find("Slot.sav.tmp"), std::string::npos) << e.path();
+}
+
+// The sheet's name box and the slot agree: the longest name the box takes is
+// saved and read back whole.
+TEST_F(HostileSlot, TheLongestNameTheSheetTakesIsSavedAndReadBackWhole) {
+  F().YourName.Text.clear();
+  F().YourName.Type("ЁжикВТуманеИЛошадкаНаЛугуИСова");
+  const std::string typed = F().YourName.Text;
+  ASSERT_EQ(typed, "ЁжикВТуманеИЛошадкаНаЛуг");
+  F().MainMenu.Visible = false;
+  F().GameBox.Visible = true;
+  S().SceneNo = 9;
+  S().MarkerLeft = 2520;
+  S().MarkerTop = 3120;
+  S().PlayerName = typed;
+  PressAndRelease(F().GameScreenSaveBtn);
+  EXPECT_EQ(Message(), "");
+  SlotRead r = ParseSlot(ReadBytes(SlotPath()), GameState{});
+  ASSERT_EQ(r.verdict, SlotVerdict::Ok);
+  EXPECT_EQ(r.loaded.PlayerName, typed);
+}
+
 }  // namespace
 }  // namespace korvessa::testing

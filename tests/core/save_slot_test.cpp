@@ -152,6 +152,68 @@ TEST(SlotFormat, ANameThatIsNotUtf8IsReadAsTheWindowsCyrillicCodePage) {
   EXPECT_EQ(ParseSlot(Join(lines), GameState{}).loaded.PlayerName, "Веск");
 }
 
+// The name line holds no more letters than the sheet's name box takes, counted
+// as letters whatever their bytes; a longer one is no slot of this game. So a
+// slot the load accepts always writes back within the file's bound.
+TEST(SlotFormat, TheNameLineHoldsAtMostTheLettersTheSheetTakes) {
+  auto times = [](int n, std::string_view letter) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += letter;
+    return s;
+  };
+  struct Case {
+    const char* what;
+    std::string line;
+    bool ok;
+  } cases[] = {
+      {"24 Windows-1251 letters", times(24, "\xE6"), true},
+      {"25 Windows-1251 letters", times(25, "\xE6"), false},
+      {"24 Windows-1251 signs of three UTF-8 bytes each", times(24, "\x85"), true},
+      {"24 UTF-8 letters of two bytes", times(24, "ж"), true},
+      {"25 UTF-8 letters of two bytes", times(25, "ж"), false},
+      {"24 UTF-8 letters of four bytes", times(24, "\xF0\x9D\x84\x9E"), true},
+      {"24 ASCII letters", times(24, "x"), true},
+      {"25 ASCII letters", times(25, "x"), false},
+      {"100 KiB of Windows-1251", times(100 * 1024, "\x85"), false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = SlotLines(GameState{});
+    lines[373] = c.line;
+    SlotRead r = ParseSlot(Join(lines), GameState{});
+    EXPECT_EQ(r.verdict, c.ok ? SlotVerdict::Ok : SlotVerdict::Unfit) << c.what;
+    if (!c.ok) continue;
+    EXPECT_EQ(r.loaded.PlayerName, NameLineToUtf8(c.line)) << c.what;
+    const std::string again = Join(SlotLines(r.loaded));
+    EXPECT_LE(again.size(), kMaxSlotBytes) << c.what;
+    EXPECT_EQ(ParseSlot(again, GameState{}).verdict, SlotVerdict::Ok) << c.what;
+  }
+  // The file's own bound holds for bytes in memory too, as the save checks them.
+  EXPECT_EQ(ParseSlot(Join(SlotLines(GameState{})) + std::string(kMaxSlotBytes, '\n'), GameState{})
+                .verdict,
+            SlotVerdict::Unfit);
+}
+
+// Text cut at a byte bound loses only the part of a UTF-8 letter the cut split.
+TEST(SlotFormat, ACutSplittingALetterDropsThatLettersFirstBytes) {
+  struct Case {
+    const char* what;
+    std::string text, kept;
+  } cases[] = {
+      {"a two-byte letter split", "xж\xD0", "xж"},
+      {"a three-byte letter cut after one byte", "x€\xE2", "x€"},
+      {"a three-byte letter cut after two bytes", "x€\xE2\x82", "x€"},
+      {"a four-byte letter cut after three bytes", "x\xF0\x9D\x84", "x"},
+      {"whole letters", "xж€", "xж€"},
+      {"ASCII", "abc", "abc"},
+      {"nothing", "", ""},
+      // Windows-1251: every byte is a letter, the last one too.
+      {"Windows-1251 ending in a byte that could lead UTF-8", "\xCF\xF0\xE8\xE2\xE5\xF2", "\xCF\xF0\xE8\xE2\xE5\xF2"},
+      {"Windows-1251 ending in two such bytes", "ab\xE6\xE6", "ab\xE6\xE6"},
+      {"a lone continuation byte", "x\x80\x80\x80\x80", "x\x80\x80\x80\x80"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithoutSplitLetter(c.text), c.kept) << c.what;
+}
+
 TEST(SlotFormat, ALineBreakInANameCannotShiftTheLines) {
   GameState s;
   s.PlayerName = "A\r\nB";

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/files.h"
@@ -116,20 +117,21 @@ TEST_F(Files, AWriteThatCannotHappenSaysSoAndKeepsTheOldFile) {
 }
 
 // Whatever was left at the temporary file's name, the write goes to the target
-// and nowhere else, and what was left there stays as it was.
+// and nowhere else, and what someone else put there stays as it was.
 TEST_F(Files, NothingLeftBesideTheTargetRedirectsOrBlocksAWrite) {
   const fs::path tmp = dir / "Slot.sav.tmp";
   const fs::path victim = dir / "Sound" / "victim.txt";
   struct Case {
     const char* what;
     std::function<void()> plant;
+    bool stale = false;  // what a killed save leaves: the next write removes it
   } cases[] = {
       {"a link to another file", [&] { fs::create_symlink(victim, tmp); }},
       {"a link to where no file is yet", [&] { fs::create_symlink(dir / "Sound" / "new.txt", tmp); }},
       {"a hard link to another file", [&] { fs::create_hard_link(victim, tmp); }},
       {"a folder", [&] { fs::create_directory(tmp); }},
       {"a FIFO", [&] { ASSERT_TRUE(korvessa::testing::MakeFifo(tmp)); }},
-      {"a file of an earlier save", [&] { Write(tmp, "half a sa"); }},
+      {"a file of an earlier save", [&] { Write(tmp, "half a sa"); }, true},
   };
   for (const Case& c : cases) {
     fs::remove_all(tmp);
@@ -145,7 +147,8 @@ TEST_F(Files, NothingLeftBesideTheTargetRedirectsOrBlocksAWrite) {
     EXPECT_EQ(fs::symlink_status(dir / "Slot.sav").type(), fs::file_type::regular) << c.what;
     EXPECT_EQ(korvessa::testing::ReadBytes(victim), "precious\r\n") << c.what;
     EXPECT_FALSE(fs::exists(dir / "Sound" / "new.txt")) << c.what;
-    EXPECT_EQ(fs::symlink_status(tmp).type(), before) << c.what;
+    EXPECT_EQ(fs::symlink_status(tmp).type(), c.stale ? fs::file_type::not_found : before)
+        << c.what;
     fs::remove_all(tmp);
     EXPECT_EQ(Leftovers(), std::vector<std::string>{}) << c.what;
   }
@@ -191,13 +194,97 @@ TEST_F(Files, BoundedReadsRefuseWhatIsNoPlainFile) {
   }
 }
 
+// Killed saves leave their temporary files; the next save removes those, by
+// the names the write itself gives, and nothing else in the folder.
+TEST_F(Files, AWriteRemovesTheTemporaryFilesThatKilledWritesLeft) {
+  const std::vector<std::string> stale = {"Slot.sav.tmp", "Slot.sav.tmp-0123abcd",
+                                          "Slot.sav.tmp-ffffffff"};
+  for (const std::string& name : stale) Write(dir / name, "half a sa");
+  Write(dir / "Sound" / "victim.txt", "precious\r\n");
+  const std::vector<std::string> others = {
+      "Slot.sav.tmp-0123ABCD", "Slot.sav.tmp-0123abc", "Slot.sav.tmp-0123abcde",
+      "Slot.sav.tmp-notes!!!", "Slot.sav.tmpx",        "slot.sav.tmp",
+      "Slot.sav.bak",          "Other.sav.tmp",        "Slot.sav.tmp.txt"};
+  for (const std::string& name : others) Write(dir / name, "mine");
+  // What the write never makes, even at one of its own names.
+  fs::create_symlink(dir / "Sound" / "victim.txt", dir / "Slot.sav.tmp-0000000a");
+  fs::create_hard_link(dir / "Sound" / "victim.txt", dir / "Slot.sav.tmp-0000000b");
+  fs::create_directory(dir / "Slot.sav.tmp-0000000c");
+  ASSERT_TRUE(korvessa::testing::MakeFifo(dir / "Slot.sav.tmp-0000000d"));
+
+  TextWriter out("\\Slot.sav");
+  out.PrintLine("new");
+  ASSERT_TRUE(out.Commit());
+  EXPECT_EQ(korvessa::testing::ReadBytes(dir / "Slot.sav"), "new\r\n");
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(dir / name)) << name;
+  for (const std::string& name : others)
+    EXPECT_EQ(korvessa::testing::ReadBytes(dir / name), "mine") << name;
+  EXPECT_TRUE(fs::is_symlink(dir / "Slot.sav.tmp-0000000a"));
+  EXPECT_TRUE(fs::is_regular_file(dir / "Slot.sav.tmp-0000000b"));
+  EXPECT_TRUE(fs::is_directory(dir / "Slot.sav.tmp-0000000c"));
+  EXPECT_TRUE(fs::is_fifo(dir / "Slot.sav.tmp-0000000d"));
+  EXPECT_EQ(korvessa::testing::ReadBytes(dir / "Sound" / "victim.txt"), "precious\r\n");
+}
+
 TEST_F(Files, CopyReplacesTheTarget) {
   Write(dir / "a.txt", "story\r\n");
   Write(dir / "b.txt", "older and longer\r\n");
-  EXPECT_TRUE(CopyFileReplacing("\\A.TXT", "\\b.txt"));
+  EXPECT_TRUE(CopyFileReplacing("\\A.TXT", "\\b.txt", 7));
   EXPECT_EQ(*ReadWholeFile("\\b.txt"), "story\r\n");
-  EXPECT_FALSE(CopyFileReplacing("\\none.txt", "\\b.txt"));
+  EXPECT_FALSE(CopyFileReplacing("\\none.txt", "\\b.txt", 7));
   EXPECT_EQ(*ReadWholeFile("\\b.txt"), "story\r\n");
+}
+
+// A source that cannot be copied whole leaves the target as it was, and no
+// part of the copy beside it.
+TEST_F(Files, ACopyThatCannotBeMadeWholeChangesNothing) {
+  const std::size_t bound = 200 * 1024;  // more than one pass of the copy's buffer
+  const std::string source(bound, 's');
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    bool full = false;  // the disk fills while it is copied
+  } cases[] = {
+      {"one byte over the bound", [&](const fs::path& p) { Write(p, source + "s"); }},
+      {"3 GB", [](const fs::path& p) { korvessa::testing::MakeSparse(p, 3'000'000'000ull); }},
+      {"a file that cannot be read", [](const fs::path& p) { fs::create_symlink("/proc/self/mem", p); }},
+      {"a FIFO", [](const fs::path& p) { ASSERT_TRUE(korvessa::testing::MakeFifo(p)); }},
+      {"a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+      {"a full disk", [&](const fs::path& p) { Write(p, source); }, true},
+  };
+  for (const Case& c : cases) {
+    const fs::path from = dir / "Story";
+    fs::remove_all(from);
+    c.make(from);
+    Write(dir / "b.txt", "older\r\n");
+    {
+      std::optional<korvessa::testing::FileSizeLimit> full;
+      if (c.full) full.emplace(100 * 1024);
+      EXPECT_FALSE(CopyFileReplacing("\\story", "\\b.txt", bound)) << c.what;
+    }
+    EXPECT_TRUE(korvessa::testing::ReadBytes(dir / "b.txt") == "older\r\n") << c.what;
+    for (const auto& e : fs::directory_iterator(dir))
+      EXPECT_EQ(e.path().filename().string().find("b.txt.tmp"), std::string::npos) << c.what;
+  }
+  // At the bound exactly, the whole of it.
+  fs::remove_all(dir / "Story");
+  Write(dir / "Story", source);
+  EXPECT_TRUE(CopyFileReplacing("\\story", "\\b.txt", bound));
+  EXPECT_TRUE(korvessa::testing::ReadBytes(dir / "b.txt") == source);
+}
+
+// Where the bound cuts a file, the reader says so; one that ends there is whole.
+TEST_F(Files, AReaderTellsACutFileFromOneThatEndsAtTheBound) {
+  Write(dir / "t.txt", "abcdef");
+  TextReader exact("\\t.txt", 6);
+  EXPECT_FALSE(exact.Cut());
+  EXPECT_EQ(exact.ReadLine(), "abcdef");
+  TextReader cut("\\t.txt", 5);
+  EXPECT_TRUE(cut.Cut());
+  EXPECT_EQ(cut.ReadLine(), "abcde");
+  EXPECT_TRUE(cut.Eof());
+  EXPECT_FALSE(TextReader("\\t.txt").Cut());
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/app.h"
@@ -167,6 +169,38 @@ TEST(Drivers, ChosenOnPurposeAloneOtherwiseEveryRealOneInOrder) {
   tried.clear();
   EXPECT_EQ(OpenFirst(audio, opens({})), "");  // silence
   EXPECT_EQ(tried, audio);
+}
+
+// An empty SDL_VIDEODRIVER names no driver. With no display, the game then
+// opens no window at all rather than one nobody can see.
+TEST(Drivers, AnEmptyChoiceIsNoChoice) {
+  setenv("KORVESSA_TEST_DRIVER", "", 1);
+  EXPECT_EQ(ChosenDriver("KORVESSA_TEST_DRIVER"), "");
+  EXPECT_EQ(std::getenv("KORVESSA_TEST_DRIVER"), nullptr);
+  setenv("KORVESSA_TEST_DRIVER", "offscreen", 1);
+  EXPECT_EQ(ChosenDriver("KORVESSA_TEST_DRIVER"), "offscreen");
+  unsetenv("KORVESSA_TEST_DRIVER");
+  EXPECT_EQ(ChosenDriver("KORVESSA_TEST_DRIVER"), "");
+
+  // The variables as the rest of the run had them come back afterwards.
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"}) {
+    const char* v = std::getenv(name);
+    saved.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+  }
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  setenv("SDL_VIDEODRIVER", "", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ::testing::internal::CaptureStderr();
+  std::unique_ptr<App> app = App::CreateSdl();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  for (const auto& [name, value] : saved)
+    value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+  EXPECT_EQ(app, nullptr);
+  EXPECT_NE(said.find("korvessa: no display to open a window on (no X11 or Wayland)"),
+            std::string::npos)
+      << said;
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ class Adrin : public KlamathTalk {
     ASSERT_EQ(S().TalkNode, 53);
   }
   const fs::path story() { return folder_ / "Рассказ Wendrick'a.txt"; }
+  static std::string Times(int n, const std::string& text) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
+  }
 };
 
 TEST_F(Adrin, TheGreetingMarksHerMetAndLeadsToHerHub) {
@@ -249,6 +254,10 @@ TEST_F(Adrin, TheSystemFileListsThePlayersAutoexecValueByValue) {
       {"missing", "", "", heading + "Файл не найден."},
       {"empty", "autoexec.bat", "", heading + "Файл не найден."},
       {"over 64 KiB", "autoexec.bat", big, heading + big.substr(0, 64 * 1024)},
+      {"a letter split at 64 KiB", "autoexec.bat", "x" + Times(36 * 1024, "ж"),
+       heading + "x" + Times(32 * 1024 - 1, "ж")},
+      {"Windows-1251 over 64 KiB", "autoexec.bat", std::string(70 * 1024, '\xE6'),
+       heading + Times(64 * 1024, "ж")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
