@@ -1,6 +1,8 @@
 // Timers on the virtual clock: restart rules, no bursts, catch-up ticks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <vector>
 
 #include "platform/app.h"
@@ -84,6 +86,38 @@ TEST_F(Timers, CatchUpTimerGetsEveryElapsedTickBeforeTheNextHandler) {
   // The counter stands at the elapsed milliseconds when each handler runs.
   EXPECT_EQ(seen, (std::vector<int>{40, 80}));
   EXPECT_EQ(count, 100);
+}
+
+TEST_F(Timers, LateTicksKeepTheirPlaceOnTheSchedule) {
+  // Each tick runs late by its own draw, below the desktop's span and below
+  // the interval, while the count goes on from the tick's place: over many
+  // ticks the timer neither drifts nor bunches, and a seed plays again exactly.
+  auto ticksWith = [](std::uint64_t seed, int interval) {
+    auto app = App::CreateHeadless();
+    app->SetTimerLateness(TimerLateness::AsShipped(seed));
+    Window win(*app, "Form1");
+    auto& t = win.AddTimer("EnemyTimer", interval, true);
+    std::vector<long long> at;
+    t.Tick = [&] { at.push_back(app->Now()); };
+    app->Advance(interval * 500LL + interval - 1);
+    return at;
+  };
+  for (int interval : {10, 40, 1400}) {
+    SCOPED_TRACE(interval);
+    const auto at = ticksWith(7, interval);
+    ASSERT_EQ(at.size(), 500u);
+    const int span = std::min(interval, TimerLateness::kShippedBelowMs);
+    std::set<long long> lateness;
+    for (size_t k = 0; k < at.size(); ++k) {
+      const long long place = interval * static_cast<long long>(k + 1);
+      EXPECT_GE(at[k], place);
+      EXPECT_LT(at[k], place + span);
+      lateness.insert(at[k] - place);
+    }
+    EXPECT_GT(lateness.size(), size_t(span) / 2) << "the lateness varies from tick to tick";
+    EXPECT_EQ(ticksWith(7, interval), at);
+    EXPECT_NE(ticksWith(8, interval), at);
+  }
 }
 
 TEST_F(Timers, AnUnloadedWindowsTimersStop) {
