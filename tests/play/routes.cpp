@@ -256,7 +256,7 @@ void MoneyShows(Player& p, int money) {
 
 // A shelf opened by a click on it, the items on its top row taken one after
 // the other (each that is taken makes room for the next), and closed.
-void TakeFromShelf(Player& p, const plat::Control& shelf, std::initializer_list<int> items) {
+void TakeFromShelf(Player& p, const plat::Control& shelf, const std::vector<int>& items) {
   Form1& f = p.F();
   p.Click(shelf);
   if (!p.Check(f.ShelfTakerFRM.Visible, "the shelf opens")) return;
@@ -802,7 +802,10 @@ void ReadyAtTheGateImpl(Player& p) {
     s.InvItems[slot] = static_cast<std::int16_t>(item);
     s.InvRounds[slot++] = 0;
   }
-  for (; slot <= 30; ++slot) s.InvItems[slot] = ItemStimpak;
+  for (; slot <= 30; ++slot) {
+    s.InvItems[slot] = ItemStimpak;
+    s.InvRounds[slot] = 0;
+  }
   Form1& f = p.F();
   f.RefreshItemLists();
 
@@ -912,14 +915,7 @@ bool FightToTheEndImpl(Player& p, Gear gear, std::uint64_t seed) {
   for (int slot = 0; slot <= 30; ++slot) room += p.S().InvItems[slot] == 0;
   std::vector<int> take = {ItemStimpak, ItemAmmoPack, ItemAmmoPack, ItemAmmoPack};
   take.resize(std::min<size_t>(take.size(), room));
-  p.Click(f.MapUnit[1]);
-  if (p.Check(f.ShelfTakerFRM.Visible, "Zane's shelf opens")) {
-    for (int item : take) {
-      p.Check(f.ShelfInv[0].Picture() == f.InvPic[item].Picture(), "item " + std::to_string(item) + " on top");
-      p.Click(f.ShelfInv[0]);
-    }
-    p.PressAndRelease(f.ShelfExitBtn);
-  }
+  TakeFromShelf(p, f.MapUnit[1], take);
   Heal(p);
   p.Click(f.ExitGrid[1]);
   OnBattleScreen(p, "\\Gfx\\Maps\\Arroyo3");
