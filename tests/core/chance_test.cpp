@@ -1,6 +1,7 @@
 // The chance counters: their order, ranges and wrap rules, stepped once per
 // millisecond of the virtual clock; and what the timers' handlers read of them
 // when the ticks run as late as on the desktop.
+#include <algorithm>
 #include <array>
 #include <set>
 #include <vector>
@@ -104,25 +105,38 @@ class TimedChance : public BattleTest {
   }
 };
 
-TEST_F(TimedChance, TheEnemiesFireOnAFairDie) {
+TEST_F(TimedChance, TheEnemiesFireOnAFairDieAtEachOfTheirPaces) {
   StartWalking();
   Meet(6);  // two flowers: weak shots, so a long fight is lived through
   ShipLateness();
   GameState& s = S();
-  s.HP = s.MaxHP = 20000;
-  s.EnemyHP[1] = s.EnemyHP[2] = 20000;
-  s.EnemyShots[1] = s.EnemyShots[2] = 20000;
-  std::vector<int> dice;
-  auto fire = F().EnemyTimer.Tick;
-  F().EnemyTimer.Tick = [&] {
-    dice.push_back(S().Roll10);
-    fire();
-  };
-  Click(F().Enemy[1]);  // the first click sets the enemies firing
-  Advance(800LL * 1001);
-  EXPECT_GT(s.HP, 0);
-  EXPECT_EQ(s.EnemyShots[1], 20000 - int(dice.size()));
-  ExpectFairDie(dice);
+  // The paces of a random encounter, the turrets and the robot.
+  for (int interval : {800, 1400, 2000}) {
+    SCOPED_TRACE(interval);
+    F().EnemyTimer.Stop();
+    F().EnemyTimer.SetInterval(interval);
+    s.HP = s.MaxHP = 20000;
+    s.EnemyHP[1] = s.EnemyHP[2] = 20000;
+    s.EnemyShots[1] = s.EnemyShots[2] = 20000;
+    std::vector<int> dice;
+    std::array<int, 6> damage{};
+    F().EnemyTimer.Tick = [&] {
+      dice.push_back(S().Roll10);
+      damage[std::clamp<int>(S().EnemyDmgRoll[1], 0, 5)] += 1;
+      F().EnemyTimer_Timer();
+    };
+    Click(F().Enemy[1]);  // the first click sets the enemies firing
+    Advance(interval * 1001LL);
+    EXPECT_GT(s.HP, 0);
+    EXPECT_EQ(s.EnemyShots[1], 20000 - int(dice.size()));
+    ExpectFairDie(dice);
+    // The flowers' damage roll, 1 to 5, is spread as evenly.
+    EXPECT_EQ(damage[0], 0);
+    for (int d = 1; d <= 5; ++d) {
+      EXPECT_GE(damage[d], 150) << "damage " << d;
+      EXPECT_LE(damage[d], 250) << "damage " << d;
+    }
+  }
 }
 
 TEST_F(TimedChance, TheWalksRollsReadAFairDieAndAnEncounterRollThatMovesByChance) {
