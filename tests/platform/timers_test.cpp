@@ -199,6 +199,37 @@ TEST(RealLoop, ALateTickIsNotFollowedByABurstAndTheLoopSleeps) {
   for (long long w : clock->waits) EXPECT_GT(w, 0);
 }
 
+TEST(RealLoop, LateTicksKeepTheirPlaceAndTheCountersMoveByChanceBetweenThem) {
+  auto backend = std::make_unique<ScriptedClock>();
+  ScriptedClock* clock = backend.get();
+  clock->endAt = 1400 * 300 + 700;
+  App app(std::move(backend));
+  app.SetTimerLateness(TimerLateness::AsShipped(3));
+  Window win(app, "Form1");
+  win.Show();
+  auto& casino = win.AddTimer("CasinoTimer", 1, true);
+  casino.CatchUp = true;
+  long long count = 0;
+  casino.Tick = [&] { ++count; };
+  auto& enemy = win.AddTimer("EnemyTimer", 1400, true);
+  std::vector<long long> at, seen;
+  enemy.Tick = [&] {
+    at.push_back(clock->now);
+    seen.push_back(count);
+  };
+  app.Run();
+  ASSERT_EQ(at.size(), 300u);
+  std::set<long long> ones;
+  for (size_t k = 0; k < at.size(); ++k) {
+    const long long place = 1400 * static_cast<long long>(k + 1);
+    EXPECT_GE(at[k], place);
+    EXPECT_LT(at[k], place + TimerLateness::kShippedBelowMs);
+    EXPECT_EQ(seen[k], at[k]);  // the counters stand at the tick's own moment
+    ones.insert(at[k] % 10);
+  }
+  EXPECT_EQ(ones.size(), 10u) << "the last digit of the tick's moment takes every value";
+}
+
 TEST(RealLoop, CatchUpTimerDoesNotWakeTheLoop) {
   auto backend = std::make_unique<ScriptedClock>();
   ScriptedClock* clock = backend.get();
