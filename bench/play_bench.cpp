@@ -1,5 +1,5 @@
 // The CPU time and peak memory of a whole game played on the headless backend,
-// once for each way to win.
+// once for each way to win, and of the play test's fights left to chance.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -43,8 +43,31 @@ void BM_WholeGameThroughTheFinalFight(benchmark::State& state) {
   PlayWholeGame(state, korvessa::play::ThroughTheFinalFight());
 }
 
+// The play test's hundred fights left to chance, from a fighter readied at the
+// gate once: the turrets and the robot with the readied pack (0) or the start
+// gear (1), each run from the load to the robot's fall or the fighter's end.
+void BM_HundredFightsLeftToChance(benchmark::State& state) {
+  const auto gear = state.range(0) == 0 ? korvessa::play::Gear::Prepared : korvessa::play::Gear::Start;
+  korvessa::play::Player p;
+  korvessa::play::ReadyAtTheGate(p);
+  double cpu = 0;
+  int won = 0;
+  for (auto _ : state) {
+    if (!p.Ok()) break;
+    const double start = CpuSeconds();
+    won = 0;
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) won += korvessa::play::FightToTheEnd(p, gear, seed);
+    cpu += CpuSeconds() - start;
+  }
+  if (!p.Ok()) state.SkipWithError(p.Failure().c_str());
+  state.counters["cpu_s_per_100"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+  state.counters["won"] = won;
+  state.counters["peak_rss_mb"] = PeakRssMb();
+}
+
 BENCHMARK(BM_WholeGameThroughTheConversations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGameThroughTheFinalFight)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HundredFightsLeftToChance)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

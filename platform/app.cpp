@@ -102,7 +102,7 @@ long long App::NextDue(bool includeCatchUp) const {
     for (auto& t : w->timers_) {
       if (!t->enabled_ || t->interval_ <= 0) continue;
       if (t->CatchUp && !includeCatchUp) continue;
-      best = std::min(best, t->due_);
+      best = std::min(best, t->Due());
     }
   }
   for (AniGif* a : animations_) best = std::min(best, a->due_);
@@ -116,8 +116,8 @@ bool App::RunDueAt(long long limit) {
   for (Window* w : windows_) {
     for (auto& t : w->timers_) {
       if (!t->enabled_ || t->interval_ <= 0 || t->CatchUp) continue;
-      if (t->due_ < best) {
-        best = t->due_;
+      if (t->Due() < best) {
+        best = t->Due();
         timer = t.get();
       }
     }
@@ -132,7 +132,12 @@ bool App::RunDueAt(long long limit) {
   if (best > limit) return false;
   if (Headless()) now_ = std::max(now_, best);
   if (timer) {
-    timer->due_ = now_ + timer->interval_;
+    // The next tick keeps its place on the schedule, however late this one
+    // ran; after one a whole interval late the count starts again from now,
+    // so no burst of the missed ticks follows.
+    timer->due_ += timer->interval_;
+    if (timer->due_ <= now_) timer->due_ = now_ + timer->interval_;
+    timer->late_ = DrawLateness(timer->interval_);
     std::weak_ptr<int> life = timer->life_;
     RunHandler([timer, life] {
       if (!life.expired() && timer->enabled_ && timer->Tick) timer->Tick();
@@ -158,6 +163,22 @@ void App::Advance(long long ms) {
 }
 
 void App::Settle() { DrainQueue(); }
+
+void App::SetTimerLateness(const TimerLateness& lateness) {
+  lateBelowMs_ = std::max(0, lateness.belowMs);
+  lateState_ = lateness.seed;
+}
+
+int App::DrawLateness(int intervalMs) {
+  const int span = std::min(lateBelowMs_, intervalMs);
+  if (span <= 1) return 0;
+  // splitmix64: the same draws from the same seed on every machine.
+  std::uint64_t z = (lateState_ += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  return static_cast<int>(z % static_cast<std::uint64_t>(span));
+}
 
 int App::Run() {
   std::vector<RawEvent> events;

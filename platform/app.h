@@ -95,6 +95,12 @@ class App {
   void Advance(long long ms);
   void Settle();
 
+  // How late timer ticks run from now on (none by default; the SDL backend
+  // starts with the desktop's setting on a seed of its own).
+  void SetTimerLateness(const TimerLateness& lateness);
+  // A fresh draw of a tick's lateness for a timer of this interval.
+  int DrawLateness(int intervalMs);
+
   // Input at window pixels of the front window, as the backends deliver it.
   void InjectMouseDown(int x, int y, int button = kLeftButton, int shift = 0);
   void InjectMouseUp(int x, int y, int button = kLeftButton, int shift = 0);
@@ -150,6 +156,8 @@ class App {
   Surface frame_;
   std::vector<DrawStep> shown_, next_;
   long long framesPresented_ = 0;
+  int lateBelowMs_ = 0;
+  std::uint64_t lateState_ = 0;
   struct Posted {
     std::function<void()> fn;
     std::weak_ptr<int> alive;

@@ -440,7 +440,11 @@ class SdlBackend : public Backend {
 std::unique_ptr<App> App::CreateSdl() {
   auto backend = std::make_unique<SdlBackend>();
   if (!backend->Init()) return nullptr;
-  return std::make_unique<App>(std::move(backend));
+  auto app = std::make_unique<App>(std::move(backend));
+  // A seed nobody can foresee: the start's moment to the counter's tick.
+  app->SetTimerLateness(
+      TimerLateness::AsShipped(SDL_GetPerformanceCounter() ^ (std::uint64_t(getpid()) << 40)));
+  return app;
 }
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 // followed by a burst of the ticks it missed.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,28 @@
 namespace plat {
 
 class Window;
+
+// How late the desktop runs the ticks of a timer. A busy desktop never runs a
+// tick on its very millisecond but a little after it, by an amount nobody can
+// foresee; the game's chance rests on that, since whatever reads the 1 ms
+// counters in a tick reads where that lateness left them. Each tick is run
+// late by a fresh draw from 0 to belowMs - 1 (and below the timer's interval,
+// so a tick never passes the place of the next), while the timer's schedule
+// stays where it was: the lateness of one tick does not move the next. The
+// draws come from `seed`, so a run can be played again exactly. belowMs 0 runs
+// every tick on its millisecond: the headless clock's default.
+struct TimerLateness {
+  int belowMs = 0;
+  std::uint64_t seed = 0;
+
+  // The desktop's setting. A span of whole tens leaves the ten-sided die as
+  // likely to show any face after the whole-ten intervals of the game's
+  // timers, and one this wide spreads the wider counters (damage and
+  // encounter rolls of up to some thirty values) over their cycles too,
+  // while still within what a loaded desktop delays a timer.
+  static constexpr int kShippedBelowMs = 100;
+  static TimerLateness AsShipped(std::uint64_t seed) { return {kShippedBelowMs, seed}; }
+};
 
 class Timer {
  public:
@@ -33,7 +56,9 @@ class Timer {
   // since it last ran, so it keeps pace with elapsed time without spinning.
   bool CatchUp = false;
 
-  long long Due() const { return due_; }
+  // When the next tick runs: its place on the schedule and, for a timer
+  // that is woken for, its lateness.
+  long long Due() const { return CatchUp ? due_ : due_ + late_; }
 
  private:
   friend class Window;
@@ -43,7 +68,8 @@ class Timer {
   std::string name_;
   int interval_ = 0;
   bool enabled_ = false;
-  long long due_ = 0;
+  long long due_ = 0;  // the next tick's place on the schedule
+  int late_ = 0;       // how much later than that it runs
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

@@ -128,11 +128,15 @@ Timer::~Timer() = default;
 void Timer::SetInterval(int ms) {
   interval_ = ms;
   due_ = form_->Application().Now() + std::max(1, ms);
+  late_ = form_->Application().DrawLateness(ms);
 }
 
 void Timer::SetEnabled(bool on) {
   if (form_->Closing()) on = false;
-  if (on && !enabled_) due_ = form_->Application().Now() + std::max(1, interval_);
+  if (on && !enabled_) {
+    due_ = form_->Application().Now() + std::max(1, interval_);
+    late_ = form_->Application().DrawLateness(interval_);
+  }
   enabled_ = on;
 }
 

@@ -1,7 +1,12 @@
 // The chance counters: their order, ranges and wrap rules, stepped once per
-// millisecond of the virtual clock.
+// millisecond of the virtual clock; and what the timers' handlers read of them
+// when the ticks run as late as on the desktop.
+#include <algorithm>
+#include <array>
+#include <set>
 #include <vector>
 
+#include "tests/battle/battle_fixture.h"
 #include "tests/support/game_fixture.h"
 
 namespace korvessa::testing {
@@ -70,6 +75,110 @@ TEST_F(Chance, EveryReadWithinOneHandlerGivesTheSameValue) {
   F().MapTimer.Stop();
   ASSERT_EQ(reads.size(), 10u);
   for (size_t i = 0; i < reads.size(); i += 2) EXPECT_EQ(reads[i], reads[i + 1]);
+}
+
+// The game as it ships: timer ticks run late by the desktop's lateness, here
+// drawn from a fixed seed so that every run sees the same ticks. It is
+// switched on once the game is out on the map, whose way there is timed
+// exactly.
+class TimedChance : public BattleTest {
+ protected:
+  void ShipLateness() { App().SetTimerLateness(plat::TimerLateness::AsShipped(20261226)); }
+
+  // The die over a run of ticks is a fair one: each face about one time in
+  // ten, and a tick shows the face of the tick before about as often.
+  static void ExpectFairDie(const std::vector<int>& dice) {
+    ASSERT_GE(dice.size(), 1000u);
+    std::array<int, 11> faces{};
+    int repeats = 0;
+    for (size_t i = 0; i < 1000; ++i) {
+      ASSERT_TRUE(dice[i] >= 1 && dice[i] <= 10) << dice[i];
+      faces[dice[i]] += 1;
+      if (i > 0 && dice[i] == dice[i - 1]) ++repeats;
+    }
+    for (int face = 1; face <= 10; ++face) {
+      EXPECT_GE(faces[face], 70) << "face " << face;
+      EXPECT_LE(faces[face], 130) << "face " << face;
+    }
+    EXPECT_GE(repeats, 60);
+    EXPECT_LE(repeats, 140);
+  }
+};
+
+TEST_F(TimedChance, TheEnemiesFireOnAFairDieAtEachOfTheirPaces) {
+  StartWalking();
+  Meet(6);  // two flowers: weak shots, so a long fight is lived through
+  ShipLateness();
+  GameState& s = S();
+  // The paces of a random encounter, the turrets and the robot.
+  for (int interval : {800, 1400, 2000}) {
+    SCOPED_TRACE(interval);
+    F().EnemyTimer.Stop();
+    F().EnemyTimer.SetInterval(interval);
+    s.HP = s.MaxHP = 20000;
+    s.EnemyHP[1] = s.EnemyHP[2] = 20000;
+    s.EnemyShots[1] = s.EnemyShots[2] = 20000;
+    std::vector<int> dice;
+    std::array<int, 6> damage{};
+    F().EnemyTimer.Tick = [&] {
+      dice.push_back(S().Roll10);
+      damage[std::clamp<int>(S().EnemyDmgRoll[1], 0, 5)] += 1;
+      F().EnemyTimer_Timer();
+    };
+    Click(F().Enemy[1]);  // the first click sets the enemies firing
+    Advance(interval * 1001LL);
+    EXPECT_GT(s.HP, 0);
+    EXPECT_EQ(s.EnemyShots[1], 20000 - int(dice.size()));
+    ExpectFairDie(dice);
+    // The flowers' damage roll, 1 to 5, is spread as evenly.
+    EXPECT_EQ(damage[0], 0);
+    for (int d = 1; d <= 5; ++d) {
+      EXPECT_GE(damage[d], 150) << "damage " << d;
+      EXPECT_LE(damage[d], 250) << "damage " << d;
+    }
+  }
+}
+
+TEST_F(TimedChance, TheWalksRollsReadAFairDieAndAnEncounterRollThatMovesByChance) {
+  StartOnMap();
+  ShipLateness();
+  GameState& s = S();
+  s.EncounterRollMin = 1;
+  s.EncounterRollEnd = 22 + 5;  // Luck 5: 1 to 21 an encounter, 22 to 26 none
+  // Every roll is looked at as it is read and then found empty, so the walk
+  // goes on as it does after empty rolls.
+  std::vector<int> dice, rolls;
+  F().TimerForEncounter.Tick = [&] {
+    dice.push_back(S().Roll10);
+    rolls.push_back(S().EncounterRoll);
+  };
+  StandOn(0);
+  int target = 62;
+  while (rolls.size() < 1001) {
+    Click(F().Tile[target]);
+    for (int waited = 0; !bench::MarkerStanding(F()) && waited < 40; ++waited) Advance(1000);
+    ASSERT_TRUE(bench::MarkerStanding(F())) << "the walk to tile " << target << " ends";
+    target = 62 - target;
+  }
+  ExpectFairDie(dice);
+
+  // The roll moves on between the ticks by as much as chance gives, so what
+  // follows an empty roll is any kind, not always the ones 10 further on.
+  std::set<int> steps, afterEmpty;
+  std::array<int, 27> kinds{};
+  for (size_t i = 0; i < 1000; ++i) {
+    ASSERT_TRUE(rolls[i] >= 1 && rolls[i] <= 26) << rolls[i];
+    kinds[rolls[i]] += 1;
+    if (i == 0) continue;
+    steps.insert((rolls[i] - rolls[i - 1] + 26) % 26);
+    if (rolls[i - 1] >= 22) afterEmpty.insert(rolls[i]);
+  }
+  EXPECT_GE(steps.size(), 20u);
+  EXPECT_GE(afterEmpty.size(), 20u);
+  for (int kind = 1; kind <= 26; ++kind) {
+    EXPECT_GE(kinds[kind], 20) << "kind " << kind;
+    EXPECT_LE(kinds[kind], 60) << "kind " << kind;
+  }
 }
 
 TEST(Int16, ArithmeticSaturatesAtTheBounds) {

@@ -1,6 +1,8 @@
 // Timers on the virtual clock: restart rules, no bursts, catch-up ticks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <vector>
 
 #include "platform/app.h"
@@ -86,6 +88,38 @@ TEST_F(Timers, CatchUpTimerGetsEveryElapsedTickBeforeTheNextHandler) {
   EXPECT_EQ(count, 100);
 }
 
+TEST_F(Timers, LateTicksKeepTheirPlaceOnTheSchedule) {
+  // Each tick runs late by its own draw, below the desktop's span and below
+  // the interval, while the count goes on from the tick's place: over many
+  // ticks the timer neither drifts nor bunches, and a seed plays again exactly.
+  auto ticksWith = [](std::uint64_t seed, int interval) {
+    auto app = App::CreateHeadless();
+    app->SetTimerLateness(TimerLateness::AsShipped(seed));
+    Window win(*app, "Form1");
+    auto& t = win.AddTimer("EnemyTimer", interval, true);
+    std::vector<long long> at;
+    t.Tick = [&] { at.push_back(app->Now()); };
+    app->Advance(interval * 500LL + interval - 1);
+    return at;
+  };
+  for (int interval : {10, 40, 1400}) {
+    SCOPED_TRACE(interval);
+    const auto at = ticksWith(7, interval);
+    ASSERT_EQ(at.size(), 500u);
+    const int span = std::min(interval, TimerLateness::kShippedBelowMs);
+    std::set<long long> lateness;
+    for (size_t k = 0; k < at.size(); ++k) {
+      const long long place = interval * static_cast<long long>(k + 1);
+      EXPECT_GE(at[k], place);
+      EXPECT_LT(at[k], place + span);
+      lateness.insert(at[k] - place);
+    }
+    EXPECT_GT(lateness.size(), size_t(span) / 2) << "the lateness varies from tick to tick";
+    EXPECT_EQ(ticksWith(7, interval), at);
+    EXPECT_NE(ticksWith(8, interval), at);
+  }
+}
+
 TEST_F(Timers, AnUnloadedWindowsTimersStop) {
   auto w2 = std::make_unique<Window>(*app, "Form2");
   auto& t = w2->AddTimer("Timer1", 10, true);
@@ -163,6 +197,37 @@ TEST(RealLoop, ALateTickIsNotFollowedByABurstAndTheLoopSleeps) {
   EXPECT_EQ(ticks[5], 250);
   // The loop waited for each tick instead of polling.
   for (long long w : clock->waits) EXPECT_GT(w, 0);
+}
+
+TEST(RealLoop, LateTicksKeepTheirPlaceAndTheCountersMoveByChanceBetweenThem) {
+  auto backend = std::make_unique<ScriptedClock>();
+  ScriptedClock* clock = backend.get();
+  clock->endAt = 1400 * 300 + 700;
+  App app(std::move(backend));
+  app.SetTimerLateness(TimerLateness::AsShipped(3));
+  Window win(app, "Form1");
+  win.Show();
+  auto& casino = win.AddTimer("CasinoTimer", 1, true);
+  casino.CatchUp = true;
+  long long count = 0;
+  casino.Tick = [&] { ++count; };
+  auto& enemy = win.AddTimer("EnemyTimer", 1400, true);
+  std::vector<long long> at, seen;
+  enemy.Tick = [&] {
+    at.push_back(clock->now);
+    seen.push_back(count);
+  };
+  app.Run();
+  ASSERT_EQ(at.size(), 300u);
+  std::set<long long> ones;
+  for (size_t k = 0; k < at.size(); ++k) {
+    const long long place = 1400 * static_cast<long long>(k + 1);
+    EXPECT_GE(at[k], place);
+    EXPECT_LT(at[k], place + TimerLateness::kShippedBelowMs);
+    EXPECT_EQ(seen[k], at[k]);  // the counters stand at the tick's own moment
+    ones.insert(at[k] % 10);
+  }
+  EXPECT_EQ(ones.size(), 10u) << "the last digit of the tick's moment takes every value";
 }
 
 TEST(RealLoop, CatchUpTimerDoesNotWakeTheLoop) {

@@ -22,7 +22,30 @@ void Player::StartProgram() {
   game_->Start();
 }
 
+void Player::StartGameAgain() {
+  if (!app_ || app_->Ended()) return StartProgram();
+  game_.reset();
+  app_->SetTimerLateness({});
+  plat::SetProgramFolder(folder_);
+  game_ = std::make_unique<Game>(*app_);
+  game_->Start();
+}
+
 Form1& Player::F() { return game_->MainWindow(); }
+
+namespace {
+const char* const kSlot = "\\Slot.sav";
+}  // namespace
+
+void Player::KeepSlot(std::string_view as) {
+  plat::SetProgramFolder(folder_);
+  Check(plat::CopyFileReplacing(kSlot, as), "the slot is kept as " + std::string(as));
+}
+
+void Player::PutSlotBack(std::string_view kept) {
+  plat::SetProgramFolder(folder_);
+  Check(plat::CopyFileReplacing(kept, kSlot), "the slot kept as " + std::string(kept) + " is put back");
+}
 
 void Player::SetRoll(int roll) { F().gs.Roll10 = static_cast<std::int16_t>(roll); }
 

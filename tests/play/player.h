@@ -26,6 +26,10 @@ class Player {
   // ---- the program
   // A new run of the program on the same folder (and so the same slot file).
   void StartProgram();
+  // The same, on the app of the run before: the windows and the game begin
+  // afresh, while the art that app has decoded is not read again (many short
+  // runs in one test).
+  void StartGameAgain();
   // The run ended by the program itself (the quit question answered yes).
   bool ProgramEnded() const { return app_ && app_->Ended(); }
   plat::App& App() { return *app_; }
@@ -40,6 +44,16 @@ class Player {
   // main menu later on.
   void RememberFreshState() { fresh_ = S(); }
   const GameState& FreshState() const { return fresh_; }
+
+  // ---- what a play-through takes as done elsewhere
+  // The state for the few things a route does not play out (a trip round the
+  // shops, a password learnt on the other route); each use says what it stands for.
+  GameState& Beforehand() { return F().gs; }
+  // The slot file kept under another name in the folder, and put back.
+  void KeepSlot(std::string_view as);
+  void PutSlotBack(std::string_view kept);
+  // How late the timers of the running program tick from now on.
+  void SetLateness(const plat::TimerLateness& lateness) { app_->SetTimerLateness(lateness); }
 
   // ---- the chance counters, where a roll must fall a certain way
   void SetRoll(int roll);

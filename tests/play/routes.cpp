@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "items/catalogue.h"
 #include "movies/form2.h"
 #include "movies/intro_form.h"
+#include "talk/quest_cells.h"
 
 namespace korvessa::play {
 
@@ -37,8 +39,11 @@ GameState WithoutCounters(GameState s) {
   return s;
 }
 
-void ToMainMenu(Player& p) {
-  p.StartProgram();
+void ToMainMenu(Player& p, bool onTheSameApp = false) {
+  if (onTheSameApp)
+    p.StartGameAgain();
+  else
+    p.StartProgram();
   Form2* splash = p.G().LoadedSplash();
   if (!p.Check(splash && p.App().FrontWindow() == &splash->win, "the splash window opens first")) return;
   p.Check(splash->Label1.Caption == "Представляет...", "the splash caption");
@@ -251,7 +256,7 @@ void MoneyShows(Player& p, int money) {
 
 // A shelf opened by a click on it, the items on its top row taken one after
 // the other (each that is taken makes room for the next), and closed.
-void TakeFromShelf(Player& p, const plat::Control& shelf, std::initializer_list<int> items) {
+void TakeFromShelf(Player& p, const plat::Control& shelf, const std::vector<int>& items) {
   Form1& f = p.F();
   p.Click(shelf);
   if (!p.Check(f.ShelfTakerFRM.Visible, "the shelf opens")) return;
@@ -730,6 +735,196 @@ void TheRobot(Player& p) {
   EndMovieAndCredits(p);
 }
 
+// ================================================================ fights left to chance
+
+const char* const kStartGearSlot = "\\Slot.start";
+const char* const kPreparedSlot = "\\Slot.ready";
+
+// The password as the card index gives it (the other route finds it there).
+void PastTheSentries(Player& p) {
+  TalkToTheSentry(p);
+  Converse(p, {{2, "* Не твоего ума дело, ублюдок. Я к Зейну. Пароль - 'Ивона'.",
+                "   Черт, он знает пароль... Ладно, проходи."},
+               {0, "* Заткнись и не мешай, урод. Я пошел...", ""}});
+  p.Check(p.F().ExitGridToMap2.EffectivelyVisible(), "the way on to the turrets");
+}
+
+// The inventory screen, opened by its button and closed with Done (which
+// sets the weapon up for the fight).
+void OpenInventory(Player& p) {
+  p.PressAndRelease(p.F().InvBtn);
+  p.Check(p.F().InvFRM.Visible, "the inventory opens");
+}
+void CloseInventory(Player& p) {
+  p.PressAndRelease(p.F().InvExitBtn);
+  p.Check(!p.F().InvFRM.Visible, "the inventory closes");
+}
+
+// The first item of a kind in the pack used by a double click on its cell,
+// the list scrolled down to it first.
+void UseItem(Player& p, int item) {
+  Form1& f = p.F();
+  const auto& pack = p.S().InvItems;
+  int slot = 0;
+  while (slot <= 30 && pack[slot] != item) ++slot;
+  if (!p.Check(slot <= 30, "item " + std::to_string(item) + " is in the pack")) return;
+  while (f.Inv[0].Top < 0) p.PressAndRelease(f.InvUp);
+  while (f.Inv[slot].Top > 1440) p.PressAndRelease(f.InvDown);
+  p.Check(f.Inv[slot].Picture() == f.InvPic[item].Picture(), "the cell shows item " + std::to_string(item));
+  p.App().DoubleClickOn(f.Inv[slot]);
+  p.Advance(600);
+}
+
+void ReadyAtTheGateImpl(Player& p) {
+  SplashToMainMenu(p);
+  NewGame(p, kFighter);
+  ArriveAtTheOutpost(p);
+  LeaveTown(p, 39);
+  WalkTo(p, 19);
+  EnterMarker(p);
+  OnBattleScreen(p, "\\Gfx\\Maps\\Arroyo1");
+  if (!p.Ok()) return;
+  p.Beforehand().QuestFlags[FlagGatePassword] = 3;  // the card index read on the other route
+  PastTheSentries(p);
+  Save(p);
+  p.KeepSlot(kStartGearSlot);
+
+  // A round of the shops and the wastes: two 'Guns and bullets' (Tubby, the
+  // caravaneer), a jet (Tubby, Silius), the Gauss rifle from Julius, which
+  // comes without rounds, three ammunition packs and stimpaks (Maida, Sajag)
+  // for the rest of the pack, bought after the start gear.
+  GameState& s = p.Beforehand();
+  const int bought[] = {ItemGunsMagazine, ItemGunsMagazine, ItemGaussRifle, ItemJet,
+                        ItemAmmoPack,     ItemAmmoPack,     ItemAmmoPack};
+  int slot = 0;
+  while (s.InvItems[slot] != 0) ++slot;
+  for (int item : bought) {
+    s.InvItems[slot] = static_cast<std::int16_t>(item);
+    s.InvRounds[slot++] = 0;
+  }
+  for (; slot <= 30; ++slot) {
+    s.InvItems[slot] = ItemStimpak;
+    s.InvRounds[slot] = 0;
+  }
+  Form1& f = p.F();
+  f.RefreshItemLists();
+
+  // The magazines read (the weapon skill from 8 to 10), the rifle taken in
+  // hand and loaded; the jet is kept for the moment before the fight.
+  OpenInventory(p);
+  for (int i = 0; i < 2; ++i) {
+    UseItem(p, ItemGunsMagazine);
+    p.Check(p.LastLog() == "* Ты научился лучше обращаться с оружием...", "the magazine is read");
+  }
+  p.Check(p.S().WeaponSkill == 10, "the weapon skill is 10");
+  UseItem(p, ItemGaussRifle);
+  p.Check(p.S().HandItem == ItemGaussRifle, "the Gauss rifle in hand");
+  CloseInventory(p);
+  p.App().MoveOver(f.BattleFRM);
+  p.Key(kKeyA);
+  p.Check(p.LastLog() == "* Оружие перезаряжено." && f.GameScreenAmmo.Caption == "10", "the rifle is loaded");
+  Save(p);
+  p.KeepSlot(kPreparedSlot);
+}
+
+// How a fight ends for the player.
+enum class Outcome { Won, Died, Dry };
+
+// The figure stands: shown, and not on its death.
+bool Stands(Form1& f, int figure) {
+  return f.Enemy[figure].Visible && f.Enemy[figure].AnimSource() != f.EnemyDie[figure].AnimSource();
+}
+
+// A fight fought as a player fights it, at a player's pace (a glance every
+// 60 to 180 ms, by the player's own hand): clicks on the figure to bring down,
+// the first standing one of `order`; a stimpak by key S whenever the next
+// round of fire could kill and a stimpak would not be wasted, as long as the
+// pack holds one; a fresh magazine by key A when the rounds run out.
+Outcome FightOut(Player& p, std::initializer_list<int> order, std::mt19937& hand) {
+  Form1& f = p.F();
+  bool stimpaks = true, ammunition = true;
+  for (long long t = 0; t < 300000;) {
+    if (Form1::LabelNumber(f.GameScreenHP) <= 0) {
+      p.Check(p.LogShows("* Ты убит."), "the death is logged");
+      return Outcome::Died;
+    }
+    int target = 0;
+    // The most the standing figures can take in one round: what the
+    // player has learnt of their guns.
+    int danger = 0;
+    for (int figure : order) {
+      if (!Stands(f, figure)) continue;
+      if (!target) target = figure;
+      danger += std::max(0, p.S().EnemyDmgMax[figure] - p.S().ArmorClass);
+    }
+    if (!target) {
+      p.Check(StartsWith(p.LastLog(), "* За победу над врагами ты получил "), "the victory is logged");
+      return Outcome::Won;
+    }
+    const int hp = Form1::LabelNumber(f.GameScreenHP);
+    p.App().MoveOver(f.BattleFRM);
+    if (stimpaks && hp <= danger && hp <= p.S().MaxHP - 9) {
+      p.Key(kKeyS);
+      stimpaks = p.LastLog() != "* Стимпаки закончились.";
+    } else if (Form1::LabelNumber(f.GameScreenAmmo) <= 0) {
+      if (!ammunition) return Outcome::Dry;
+      p.Key(kKeyA);
+      ammunition = p.LastLog() != "* Нет патронов в инвертаре. С чем тебя и поздравляем.";
+    } else {
+      p.App().ClickOn(f.Enemy[target]);
+    }
+    const int glance = 60 + static_cast<int>(hand() % 121);
+    p.Advance(glance);
+    t += glance;
+  }
+  p.Check(false, "the fight comes to an end");
+  return Outcome::Dry;
+}
+
+bool FightToTheEndImpl(Player& p, Gear gear, std::uint64_t seed) {
+  p.PutSlotBack(gear == Gear::Prepared ? kPreparedSlot : kStartGearSlot);
+  ToMainMenu(p, true);
+  if (!p.Ok()) return false;
+  p.SetLateness(plat::TimerLateness::AsShipped(seed));
+  std::mt19937 hand(static_cast<std::uint32_t>(seed));
+  p.Advance(hand() % 1000);  // the start moment
+  Form1& f = p.F();
+  p.PressAndRelease(f.LoadBtn);
+  OnBattleScreen(p, "\\Gfx\\Maps\\Arroyo1");
+  PastTheSentries(p);
+  if (gear == Gear::Prepared) {
+    // The jet just before the fight: Agility 7, and Done sets the rifle's
+    // faster fire from it.
+    OpenInventory(p);
+    UseItem(p, ItemJet);
+    p.Check(StartsWith(f.ItemDescription.Caption, "* Ты принял наркотик под названием Джет."), "the jet is taken");
+    CloseInventory(p);
+    p.Check(f.AllowToShootTimer.Interval() == 1000 - 7 * 20, "the rifle fires faster");
+  }
+  p.Click(f.ExitGridToMap2);
+  OnBattleScreen(p, "\\Gfx\\Maps\\Arroyo2");
+  if (!p.Ok()) return false;
+  // The weaker turret first: its fire ends the sooner.
+  if (FightOut(p, {2, 1}, hand) != Outcome::Won) return false;
+  Heal(p);
+  p.Click(f.ExitGridToMap2);
+  OnTown(p, "\\Gfx\\Maps\\ZadeCamp2");
+  ZanesSpeech(p);
+  // Zane's shelf: the stimpak and the ammunition on its top, as far as the pack has room.
+  int room = 0;
+  for (int slot = 0; slot <= 30; ++slot) room += p.S().InvItems[slot] == 0;
+  std::vector<int> take = {ItemStimpak, ItemAmmoPack, ItemAmmoPack, ItemAmmoPack};
+  take.resize(std::min<size_t>(take.size(), room));
+  TakeFromShelf(p, f.MapUnit[1], take);
+  Heal(p);
+  p.Click(f.ExitGrid[1]);
+  OnBattleScreen(p, "\\Gfx\\Maps\\Arroyo3");
+  if (!p.Ok()) return false;
+  if (FightOut(p, {1}, hand) != Outcome::Won) return false;
+  p.Check(f.Enemy[1].AnimSource() == f.EnemyDie[1].AnimSource(), "the robot falls apart");
+  return p.Ok();
+}
+
 }  // namespace
 
 const std::vector<Leg>& ThroughTheConversations() {
@@ -761,6 +956,17 @@ const std::vector<Leg>& ThroughTheFinalFight() {
       {"the robot and the end", TheRobot},
   };
   return route;
+}
+
+void ReadyAtTheGate(Player& p) {
+  p.BeginLeg("a fighter readied at the gate of Arroyo");
+  ReadyAtTheGateImpl(p);
+}
+
+bool FightToTheEnd(Player& p, Gear gear, std::uint64_t seed) {
+  p.BeginLeg(std::string(gear == Gear::Prepared ? "the prepared" : "the start-gear") + " fight on seed " +
+             std::to_string(seed));
+  return FightToTheEndImpl(p, gear, seed);
 }
 
 bool PlayRoute(Player& p, const std::vector<Leg>& route) {
