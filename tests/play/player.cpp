@@ -1,5 +1,6 @@
 #include "tests/play/player.h"
 
+#include "core/save_slot.h"
 #include "platform/files.h"
 #include "tests/support/program_folder.h"
 
@@ -39,12 +40,12 @@ const char* const kSlot = "\\Slot.sav";
 
 void Player::KeepSlot(std::string_view as) {
   plat::SetProgramFolder(folder_);
-  Check(plat::CopyFileReplacing(kSlot, as), "the slot is kept as " + std::string(as));
+  Check(plat::CopyFileReplacing(kSlot, as, kMaxSlotBytes), "the slot is kept as " + std::string(as));
 }
 
 void Player::PutSlotBack(std::string_view kept) {
   plat::SetProgramFolder(folder_);
-  Check(plat::CopyFileReplacing(kept, kSlot), "the slot kept as " + std::string(kept) + " is put back");
+  Check(plat::CopyFileReplacing(kept, kSlot, kMaxSlotBytes), "the slot kept as " + std::string(kept) + " is put back");
 }
 
 void Player::SetRoll(int roll) { F().gs.Roll10 = static_cast<std::int16_t>(roll); }
