@@ -58,7 +58,8 @@ int ContainerOf(std::string_view b) {
   if (b.size() >= 12 && at(0, "RIFF") && at(8, "WAVE")) return SF_FORMAT_WAV;
   if (b.size() >= 12 && at(0, "FORM") && (at(8, "AIFF") || at(8, "AIFC"))) return SF_FORMAT_AIFF;
   if (at(0, "fLaC")) return SF_FORMAT_FLAC;
-  if (at(0, "OggS")) return SF_FORMAT_OGG;
+  // Not Ogg: libsndfile's Vorbis reader leaks what it set up for a damaged
+  // stream, once for every such file.
   return 0;
 }
 
@@ -82,7 +83,7 @@ std::string Open(MemoryFile& mem, const MixFormat& mix, SoundHeader& h, SndFile&
   if (mix.rate <= 0 || mix.channels <= 0 || mix.channels > kMaxSoundChannels || mix.FrameBytes() <= 0)
     return "the sound device plays no format the game can convert to";
   const int container = ContainerOf(mem.bytes);
-  if (container == 0) return "not a sound whose length its header tells (WAV, AIFF, FLAC or Ogg)";
+  if (container == 0) return "not a sound whose length its header tells (WAV, AIFF or FLAC)";
   SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, MemWrite, MemTell};
   SF_INFO info{};
   file.reset(sf_open_virtual(&io, SFM_READ, &info, &mem));

@@ -46,7 +46,7 @@ struct SoundHeader {
 };
 
 // "" with `h` filled in when the bytes are a sound whose header declares its
-// length (WAV, AIFF, FLAC, Ogg) at a sane rate and channel count and whose
+// length (WAV, AIFF, FLAC) at a sane rate and channel count and whose
 // length in the mixer's format is within kMaxSoundBytes; else why not.
 std::string CheckSoundBytes(std::string_view bytes, const MixFormat& mix, SoundHeader& h);
 
