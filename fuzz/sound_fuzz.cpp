@@ -5,7 +5,7 @@
 // rates and channel counts other than the usual device's.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "platform/sound_decode.h"
@@ -19,11 +19,6 @@ constexpr plat::MixFormat kMixers[] = {
 };
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (std::FILE* quiet = std::fopen("/dev/null", "w")) stderr = quiet;
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -128,7 +128,7 @@ class MixerAudio : public AudioSink {
       held.pcm = {};
     }
     held.lastUse = ++uses_;
-    heldBytes_ += held.pcm.size();
+    heldBytes_ += held.pcm.capacity();
     return chunks_.emplace(path, std::move(held)).first->second.chunk;
   }
   // Lets go of the sounds played longest ago that no channel is playing until
@@ -142,7 +142,7 @@ class MixerAudio : public AudioSink {
           oldest = it;
       if (oldest == chunks_.end()) return false;
       Mix_FreeChunk(oldest->second.chunk);  // the samples are ours, freed with the entry
-      heldBytes_ -= oldest->second.pcm.size();
+      heldBytes_ -= oldest->second.pcm.capacity();
       chunks_.erase(oldest);
     }
     return true;
