@@ -153,7 +153,7 @@ std::string Noise(std::size_t bytes) {
 struct HostileSound {
   const char* name;
   std::string bytes;
-  // 0: refused; else the most it may take once decoded for the mixer.
+  // 0: refused; else what it takes once decoded for the mixer.
   std::size_t mostBytes;
 };
 
@@ -191,12 +191,25 @@ TEST(HostileSounds, EachIsRefusedOrDecodedNoFurtherThanItHolds) {
       EXPECT_FALSE(why.empty());
     } else {
       ASSERT_TRUE(decoded.has_value()) << why;
-      EXPECT_LE(decoded->pcm.size(), c.mostBytes);
-      EXPECT_GE(decoded->pcm.size(), c.mostBytes * 9 / 10);
-      EXPECT_EQ(decoded->pcm.size() % 4, 0u);
+      EXPECT_EQ(decoded->pcm.size(), c.mostBytes);
       EXPECT_TRUE(decoded->cutShort);
     }
   }
+}
+
+// The bound holds for what the mixer keeps, in its own format: the same file
+// fits a mixer of 16-bit stereo and not one of six float channels at 48 kHz.
+TEST(HostileSounds, TheBoundIsCountedInTheMixersOwnFormat) {
+  const std::string wav = Wav(22050, 1, 16, Noise(4'000'000));  // 2 M frames
+  SoundHeader h;
+  ASSERT_EQ(CheckSoundBytes(wav, MixFormat{}, h), "");
+  EXPECT_EQ(h.frames, 2'000'000);
+  EXPECT_EQ(h.mixBytes, 4'000'000u * 4);
+  const MixFormat surround{48000, 6, 0x8120};
+  EXPECT_NE(CheckSoundBytes(wav, surround, h), "");
+  std::string why;
+  EXPECT_FALSE(DecodeSoundBytes(wav, surround, why).has_value());
+  EXPECT_NE(why.find("MiB"), std::string::npos) << why;
 }
 
 TEST(HostileSounds, OnTheMixerEachIsSilenceWithOneLineOrPlays) {
