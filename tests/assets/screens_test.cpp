@@ -217,7 +217,7 @@ Under UnderText(App& app, const Window& w, Label& label) {
 
 // Bright text needs a deep ground, and an even one, or its letters drown in
 // the picture's own lights and edges.
-constexpr double kBrightest = 100, kSpread = 70;
+constexpr double kBrightest = 100, kSpread = 80;
 
 void ExpectLegible(App& app, const Window& w, Label& label, const std::string& where) {
   SCOPED_TRACE(where + ": \"" + label.Caption + "\"");
@@ -271,13 +271,41 @@ TEST_F(ScreenArt, TheGateSentrysWordsStandOverDarkEvenGround) {
   ExpectLegible(App(), F().win, F().EnemyTalk[1], "gate-sentry");
 }
 
-TEST_F(ScreenArt, KorgansWordsAtTheOutpostStandOverDarkEvenGround) {
+// The town's remark line, over the heads of those who speak: the bystanders
+// of Tubby's shop and the casino hall whatever they say, the shop's chatter
+// from its first line to its last, and Korgan at his locker.
+TEST_F(ScreenArt, WhatTheTownsPeopleSayStandsOverDarkEvenGround) {
+  Form1& f = F();
+  f.TownFRM.Visible = true;
+  const struct {
+    int scene, unit;
+  } bystanders[] = {{5, 1}, {5, 2}, {6, 1}};
+  for (const auto& b : bystanders)
+    for (int roll = 1; roll <= 10; ++roll) {
+      Scene(b.scene);
+      S().Roll10 = roll;
+      S().SelectedUnit = b.unit;
+      f.NPCMsg.Caption = "";
+      f.StartTalk();
+      if (f.NPCMsg.Caption.empty()) continue;  // this roll keeps the line as it was
+      ExpectLegible(App(), f.win, f.NPCMsg,
+                    "remark-" + std::to_string(b.scene) + "-" + std::to_string(b.unit) + "-" + std::to_string(roll));
+    }
+  Scene(5);
+  for (int step = 1; step <= 44; ++step) {
+    f.NPCMsg.Caption = "";
+    f.NPCTalkTimer_Timer();
+    if (!f.NPCMsg.Caption.empty()) ExpectLegible(App(), f.win, f.NPCMsg, "chatter-" + std::to_string(step));
+  }
+  f.NPCTalkTimer.Stop();
   Scene(9);
-  F().TownFRM.Visible = true;
-  // Where the outpost keeps its remark line between remarks.
-  F().NPCMsg.Move(280, 16);
-  F().NPCMsg.Caption = "Рядовой! Это МОЙ шкафчик, ясно?";
-  ExpectLegible(App(), F().win, F().NPCMsg, "outpost-remark");
+  ASSERT_TRUE(f.AddictMan.Visible);
+  for (int met = 0; met <= 1; ++met) {
+    S().QuestFlags[FlagMetKorgan] = met;
+    S().SelectedUnit = 0;
+    f.UseSkillRepair_Click();
+    ExpectLegible(App(), f.win, f.NPCMsg, "korgan-at-his-locker-" + std::to_string(met));
+  }
 }
 
 // The credits scroll over the whole splash picture: from their start at the

@@ -271,11 +271,13 @@ void Skulls(Canvas& c, Box b) {
   }
 }
 
-void Terminal(Canvas& c, Box b) {
+// A computer; a broken one has a dead screen and dark lamps.
+void Terminal(Canvas& c, Box b, bool working = true) {
   c.FillRect(b.x, b.y + b.h / 4, b.w, b.h * 3 / 4, Rgb(20, 22, 24));
-  c.FillRect(b.x + 1, b.y + b.h / 4 + 1, b.w - 2, b.h * 3 / 4 - 2, Rgb(96, 100, 104));
+  c.FillRect(b.x + 1, b.y + b.h / 4 + 1, b.w - 2, b.h * 3 / 4 - 2, working ? Rgb(96, 100, 104) : Rgb(52, 56, 60));
   c.FillRect(b.x + 5, b.y, b.w - 10, b.h / 2, Rgb(20, 22, 24));
-  c.FillRect(b.x + 7, b.y + 2, b.w - 14, b.h / 2 - 4, Rgb(30, 90, 50));
+  c.FillRect(b.x + 7, b.y + 2, b.w - 14, b.h / 2 - 4, working ? Rgb(30, 90, 50) : Rgb(26, 36, 30));
+  if (!working) return;
   for (int y = b.y + 4; y < b.y + b.h / 2 - 3; y += 3) c.FillRect(b.x + 9, y, (b.w - 20) * ((y % 7) + 3) / 10, 1, Rgb(120, 240, 140));
   for (int k = 0; k < 5; ++k) c.FillRect(b.x + 4 + k * (b.w - 8) / 5, b.y + b.h * 3 / 4, 3, 3, k % 2 ? Rgb(230, 60, 40) : Rgb(60, 200, 80));
 }
@@ -491,16 +493,20 @@ Canvas DenStreet(bool ambush) {
 
 Canvas TubbyShop() {
   Canvas c(kW, kH);
-  Room(c, Rgb(110, 100, 80), Rgb(90, 80, 64), 130, "d2");
-  Shelf(c, {10, 20, 140, 90}, Rgb(100, 80, 56), "d2shelf1");
-  Shelf(c, {250, 10, 160, 80}, Rgb(100, 80, 56), "d2shelf2");
-  Lamp(c, 200, 12);
+  // The two friends' words show over their heads, from (96, 0) to (265, 65):
+  // the wall there is bare, dim panelling, the shelves and the lamp keep to
+  // the sides, and the friend who stands in it is dressed in dark colours.
+  Room(c, Rgb(70, 62, 48), Rgb(90, 80, 64), 130, "d2");
+  Shelf(c, {10, 20, 82, 90}, Rgb(100, 80, 56), "d2shelf1");
+  Shelf(c, {270, 10, 148, 80}, Rgb(100, 80, 56), "d2shelf2");
+  Lamp(c, 40, 10);
   // Tubby (32, 56) behind his counter, his friends (187, 64) and (152, 16),
   // and the table of goods (232, 104).
   Person(c, {32, 56, 17, 49}, Townsman(Rgb(150, 130, 100), Rgb(80, 70, 60)), 1);
   Counter(c, 10, 100, 100, 26, Rgb(120, 96, 64));
   Person(c, {187, 64, 17, 57}, Townsman(Rgb(190, 50, 40), Rgb(60, 60, 70)), -1);
-  Look fat = Townsman(Rgb(160, 150, 130), Rgb(80, 70, 60));
+  Look fat = Townsman(Rgb(58, 54, 50), Rgb(48, 42, 38), Gear::Hat, Rgb(40, 34, 28));
+  fat.skin = Rgb(122, 88, 62);
   fat.bulky = true;
   Person(c, {152, 16, 25, 41}, fat, 1);
   c.FillRect(232, 118, 57, 20, Rgb(70, 50, 30));
@@ -581,22 +587,22 @@ Canvas DarkRoom() {
 
 Canvas Outpost() {
   Canvas c(kW, kH);
-  Room(c, Rgb(110, 112, 100), Rgb(86, 86, 76), 130, "rb");
-  for (int x = 0; x < kW; x += 40) c.FillRect(x, 0, 2, 130, Rgb(80, 82, 74));
+  // A dim bunker: Korgan's words at his locker show over the computer, from
+  // (112, 96) to (257, 129), so the wall, the dead screen and the metal there
+  // are deep and even.
+  Room(c, Rgb(66, 68, 62), Rgb(86, 86, 76), 130, "rb");
+  for (int x = 0; x < kW; x += 40) c.FillRect(x, 0, 2, 130, Rgb(54, 56, 50));
   Sign(c, {150, 14, 120, 20}, "АВАНПОСТ", Rgb(50, 60, 90), Rgb(230, 230, 240), 11);
-  // A slate board on the wall, where what is said here shows (280, 16).
-  c.FillRect(276, 12, 153, 42, Rgb(62, 52, 36));
-  c.FillRect(279, 14, 150, 38, Rgb(30, 34, 32));
   // Korgan's locker (248, 40), the own shelf (344, 112), the computer
   // (152, 88) and the service shelf (80, 80).
   c.FillRect(248, 40, 25, 81, Rgb(30, 34, 30));
-  c.FillRect(250, 42, 21, 77, Rgb(90, 110, 90));
+  c.FillRect(250, 42, 21, 77, Rgb(62, 78, 62));
   for (int y = 48; y < 60; y += 3) c.FillRect(254, y, 13, 1, Rgb(50, 60, 50));
   c.FillRect(266, 80, 3, 6, Rgb(200, 190, 120));
   Shelf(c, {344, 112, 41, 57}, Rgb(110, 90, 60), "rbown");
-  Terminal(c, {152, 88, 73, 33});
+  Terminal(c, {152, 88, 73, 33}, false);
   c.FillRect(150, 121, 77, 24, Rgb(70, 60, 44));
-  Shelf(c, {80, 80, 49, 73}, Rgb(100, 84, 56), "rbservice");
+  Shelf(c, {80, 80, 30, 73}, Rgb(100, 84, 56), "rbservice");
   // The door out to the desert (368, 216, 65 x 81).
   Doorway(c, {368, 216, 61, 77}, Rgb(70, 72, 64), Rgb(150, 176, 200), Rgb(206, 176, 126));
   // A banner of the patrol.
