@@ -265,10 +265,33 @@ TEST_F(ScreenArt, TheEldersLinesStandOverDarkEvenGround) {
   }
 }
 
-TEST_F(ScreenArt, TheGateSentrysWordsStandOverDarkEvenGround) {
+// The battle screens: the gate sentry's challenge, and the figures' taunts
+// over the player's body on every ground a fight is fought on.
+TEST_F(ScreenArt, WhatTheFiguresSayInBattleStandsOverDarkEvenGround) {
+  Form1& f = F();
+  f.BattleFRM.Visible = true;
+  auto taunts = [&](const std::string& where) {
+    for (int roll : {5, 8}) {
+      S().EnemyHP[1] = S().EnemyHP[2] = 10;
+      f.PlayerDies(roll);
+      for (int i = 1; i <= 2; ++i)
+        ExpectLegible(App(), f.win, f.EnemyTalk[i], where + "-" + std::to_string(roll) + "-" + std::to_string(i));
+    }
+  };
+  for (int i = 1; i <= 2; ++i) {
+    f.Enemy[i].LoadAnimation("\\Gfx\\HMLthrA1");
+    f.Enemy[i].Visible = true;
+  }
+  for (int k = 0; k <= 2; ++k) {
+    f.BattleFRM.SetPicture(f.Ground[k].Picture());
+    taunts("battle-ground-" + std::to_string(k));
+  }
+  f.BattleFRM.LoadPicture("\\Gfx\\Maps\\SA");
+  taunts("battle-post");
+
   Scene(45);
-  F().BattleFRM.Visible = true;
-  ExpectLegible(App(), F().win, F().EnemyTalk[1], "gate-sentry");
+  ExpectLegible(App(), f.win, f.EnemyTalk[1], "gate-sentry");
+  taunts("battle-gate");
 }
 
 // The town's remark line, over the heads of those who speak: the bystanders

@@ -40,6 +40,8 @@ Canvas DesertGround(int kind, int w, int h);
 Argb GroundTone(int kind);
 // The battle screens' path off the right edge, where their way back to the map is.
 void WayOffTheRightEdge(Canvas& c, int groundKind);
+// The dark band across the top of the battle grounds where the figures' words show.
+void RidgeInShadow(Canvas& c, int groundKind);
 // One item's picture, 1..40 (0 = the black empty cell).
 Canvas ItemPicture(int code);
 

@@ -160,8 +160,32 @@ void Sign(Canvas& c, Box b, const char* text, Argb board, Argb ink, int size = 9
 // (408, 0, 25 x 225): a path off that edge, with a post pointing along it.
 void WayOffTheRightEdge(Canvas& c, int groundKind) {
   const Argb earth = Shade(GroundTone(groundKind), 78);
-  Track(c, {{418, 96}, {408, 224}, {428, 224}, {428, 92}}, earth);
-  Signpost(c, 414, 64, 1, Rgb(90, 66, 42));
+  Track(c, {{418, 108}, {408, 224}, {428, 224}, {428, 104}}, earth);
+  Signpost(c, 414, 98, 1, Rgb(90, 66, 42));
+}
+
+// The battle figures' taunts show at (224, 24) and (312, 48): a rock ridge
+// across the top of the ground, in its own shadow, keeps them on a deep and
+// even band.
+void RidgeInShadow(Canvas& c, int groundKind) {
+  const Argb rock = Shade(GroundTone(groundKind), 38);
+  Rng rng(SeedOf("ridge"));
+  // The crest, broken against the far ground and lit along its edge.
+  std::vector<Pt> crest{{0, 16}};
+  for (int x = 0; x <= c.W(); x += 10) crest.push_back({static_cast<float>(x), 6.f + rng.Range(0, 7)});
+  crest.push_back({static_cast<float>(c.W()), 16});
+  c.Polygon(crest, Shade(GroundTone(groundKind), 64));
+  for (Pt& p : crest) p.y += 2;
+  c.Polygon(crest, rock);
+  c.FillRect(0, 15, c.W(), 76, rock);
+  // Faint strata in the shade, too faint to stand out behind the words.
+  for (int y = 30; y < 88; y += 13)
+    for (int x = rng.Range(-40, 0); x < c.W(); x += rng.Range(50, 90))
+      c.FillRect(x, y + rng.Range(-2, 2), rng.Range(20, 44), 1, Shade(rock, 88));
+  std::vector<Pt> foot{{0, 90}};
+  for (int x = 0; x <= c.W(); x += 12) foot.push_back({static_cast<float>(x), 90.f + rng.Range(0, 6)});
+  foot.push_back({static_cast<float>(c.W()), 90});
+  c.Polygon(foot, rock);
 }
 
 namespace {
@@ -769,7 +793,10 @@ Canvas ArroyoRobot() {
 Canvas ArroyoGroundTile(int kind) { return kind == 1 ? ArroyoGateScreen(false) : DesertGround(2, kW, kH); }
 
 Canvas TradingPost(bool ruins) {
-  Canvas c = Outdoor(ruins ? "sa1" : "SA", 0, Rgb(150, 170, 190), Rgb(226, 206, 166), 70);
+  // A low, stormy sky, dark where the figures' taunts show (224 to 425, 24 to 81).
+  Canvas c = DesertGround(0, kW, kH);
+  Sky(c, 92, Rgb(40, 44, 62), Rgb(78, 68, 72));
+  Mesas(c, 92, Rgb(54, 46, 50), ruins ? "sa1" : "SA");
   WayOffTheRightEdge(c, 0);
   if (ruins) {
     for (int k = 0; k < 8; ++k) c.Capsule(60.f + k * 14, 96.f - (k % 3) * 10, 70.f + k * 12, 118.f, 2.f, Rgb(40, 30, 24));
@@ -784,7 +811,7 @@ Canvas TradingPost(bool ruins) {
     for (int k = 0; k < 6; ++k) c.FillRect(176 + k * 8, 64, 2, 50, Rgb(60, 50, 40));
     c.FillRect(176, 64, 42, 2, Rgb(60, 50, 40));
     Barrel(c, 22, 96, 14, 22, Rgb(110, 80, 50));
-    FightCaption(c, "Торговая точка работорговцев");
+    FightCaption(c, "Торговая точка");
   }
   return c;
 }

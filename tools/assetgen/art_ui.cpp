@@ -792,6 +792,7 @@ std::optional<Canvas> MakeUiPicture(const std::string& name) {
   if (int n = num("InvPic"); n >= 0 && n <= 40) return ItemPicture(n);
   if (int n = num("Ground"); n >= 0 && n <= 2) {
     Canvas c = DesertGround(n, 429, 293);
+    RidgeInShadow(c, n);
     WayOffTheRightEdge(c, n);
     return c;
   }
