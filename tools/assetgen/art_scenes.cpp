@@ -667,6 +667,7 @@ Canvas SlaverCamp() {
   Sun(c, 372, 114, 14, Rgb(220, 110, 60));
   Mesas(c, 122, Rgb(40, 28, 34), "zc2m");
   Ground(c, 122, Rgb(150, 114, 80), Rgb(112, 86, 66), "zc2g");
+  c.Ellipse(150, 238, 100, 28, Rgb(46, 38, 34));  // the trodden ashes round the fire
   // Tents; the chief's tent is the way on (144, 128, 33 x 73).
   c.Polygon({{232, 124}, {290, 62}, {350, 124}}, Rgb(120, 84, 52));
   c.Polygon({{-10, 124}, {18, 86}, {44, 124}}, Rgb(96, 70, 46));
@@ -675,9 +676,8 @@ Canvas SlaverCamp() {
   MarkWayOut(144, 130, 33, 71);
   c.Polygon({{144, 201}, {160, 130}, {177, 201}}, Rgb(30, 16, 10));
   Sign(c, {124, 204, 72, 11}, "Палатка главаря", Rgb(60, 30, 20), Rgb(240, 200, 120), 7);
-  // The trodden ashes round the fire, then a clay pot (272, 224), the
-  // campfire (136, 232), skulls on a frame (80, 112), a cactus (384, 96).
-  c.Ellipse(150, 238, 100, 28, Rgb(46, 38, 34));
+  // A clay pot (272, 224), the campfire (136, 232) in its ashes, skulls on a
+  // frame (80, 112), a cactus (384, 96).
   Pot(c, {272, 224, 17, 17}, false);
   Campfire(c, {136, 236, 33, 13});
   Skulls(c, {80, 124, 17, 69});
