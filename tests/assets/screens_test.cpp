@@ -13,24 +13,15 @@
 #include "tests/support/game_fixture.h"
 #include "tools/assetgen/art.h"
 #include "tools/assetgen/catalogue.h"
-#include "tools/assetgen/generate.h"
 
 namespace korvessa::testing {
 namespace {
 
 using namespace plat;
 
-// The generator's fonts, for the signs in the pictures it draws here. They
-// stay open to the end: the game's own text shares the font library, and
-// closing it under the game would pull it from under the game's fonts.
-class ArtEnv : public ::testing::Environment {
- public:
-  void SetUp() override {
-    std::string why;
-    ASSERT_TRUE(assetgen::InitArt(&why)) << why;
-  }
-};
-[[maybe_unused]] auto* const kArtEnv = ::testing::AddGlobalTestEnvironment(new ArtEnv);
+// The record of the ways a picture draws needs none of the generator's
+// fonts (they only letter its signs and captions), so the generator's text is
+// left closed here and the game's own text has the font library to itself.
 
 constexpr int kPanelW = 429, kPanelH = 293;
 
