@@ -728,8 +728,10 @@ void PalisadeWithGate(Canvas& c, Argb wood, bool campBeyond) {
   MarkWayOut(gate.x, gate.y, gate.w, gate.h);
   c.FillRect(gate.x, gate.y, gate.w, gate.h, Rgb(30, 22, 14));
   c.FillRect(gate.x + 6, gate.y, gate.w - 12, gate.h, Rgb(46, 36, 26));
-  // The path going on through it.
-  c.Polygon({{gate.x + 50.f, 4}, {gate.x + 66.f, 4}, {gate.x + 90.f, 33}, {gate.x + 26.f, 33}}, Rgb(70, 58, 42));
+  // The sunlit ground beyond, and the path going on through the gate; its
+  // right side stays in the gatepost's shade, under the sentry's words.
+  c.GradientV(gate.x + 6, gate.y, 84, 20, Rgb(150, 124, 88), Rgb(110, 90, 64));
+  c.Polygon({{gate.x + 46.f, 4}, {gate.x + 58.f, 4}, {gate.x + 76.f, 33}, {gate.x + 22.f, 33}}, Rgb(160, 132, 92));
   if (campBeyond)  // the slavers' tents behind the wall
     for (int k = 0; k < 3; ++k) {
       const float x = gate.x + 14.f + k * 34;
