@@ -231,9 +231,14 @@ TEST_F(ScreenArt, TheIntrosLinesStandOverDarkEvenGround) {
       m.AdvanceBriefing();
     ExpectLegible(App(), m.win, m.CommanderDialog, "intro-base-" + std::to_string(step));
   }
+  // The prompt that blinks under the briefing, at its brightest.
+  ASSERT_TRUE(m.L2.Visible);
+  for (int i = 0; i < 5; ++i) m.EnterTimer_Timer();
+  ExpectLegible(App(), m.win, m.L2, "intro-base-prompt");
   m.BriefingStep = 13;
   m.Timer2_Timer();
   ExpectLegible(App(), m.win, m.CommanderDialog, "intro-camp");
+  ExpectLegible(App(), m.win, m.L2, "intro-camp-prompt");
   m.BriefingStep = 14;
   m.Timer2_Timer();
   ExpectLegible(App(), m.win, m.CommanderDialog, "intro-attack");

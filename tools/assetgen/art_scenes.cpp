@@ -835,6 +835,11 @@ Canvas IntroBase() {
   c.Line(210, 104, 210, 150, Rgb(50, 50, 50));
   c.FillRect(211, 104, 30, 18, Rgb(60, 90, 160));
   c.Polygon({{226, 107}, {233, 119}, {219, 119}}, Rgb(230, 210, 120));
+  // An ammunition chest in the near corner, dark and plain where the
+  // "[Enter]" prompt blinks (376, 264).
+  c.FillRect(362, 254, 67, 39, Rgb(30, 32, 22));
+  c.FillRect(364, 256, 65, 37, Rgb(46, 50, 34));
+  c.FillRect(364, 256, 65, 2, Rgb(70, 76, 52));
   Caption(c, "База рейнджеров", 8, 266, Align::Left);
   return c;
 }
