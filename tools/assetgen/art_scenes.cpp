@@ -479,6 +479,7 @@ Canvas DenStreet(bool ambush) {
   // The way out to the desert, top left (0, 0, 113 x 65): the road leaves the
   // street for the horizon, a signpost at its side.
   Track(c, {{18, 37}, {2, 64}, {104, 64}, {34, 37}}, Rgb(170, 150, 116));
+  for (int k = 0; k < 8; ++k) c.FillRect(0, 56 + k, 110, 1, Rgb(142, 124, 100, 20 + k * 22));  // it fades into the street
   Signpost(c, 84, 38, -1, Rgb(100, 76, 50));
   // Ruined brick buildings along the street.
   Planks(c, 124, 10, 120, 94, Rgb(120, 70, 56), "d1bricks", false);
