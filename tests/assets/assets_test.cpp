@@ -479,7 +479,7 @@ TEST_F(AssetFiles, TextRunsOverDarkEvenGround) {
     int left, top, right, bottom;  // pixels of the picture, inclusive
     double brightest, spread;
   } areas[] = {
-      {"Gfx/Ui/Splash", 1680 / 15, 0, (1680 + 3735) / 15, 444, 80, 80},
+      {"Gfx/Ui/Splash", 1680 / 15, 0, (1680 + 3735) / 15, 444, 45, 40},
       {"Gfx/Maps/I1", 8, 24, 265, 96, 110, 40},
   };
   for (const auto& a : areas) {

@@ -72,10 +72,70 @@ void Shack(Canvas& c, int x, int y, int w, int h, Argb wood, const char* seed) {
   c.FrameRect(x, y, w, h, Shade(wood, 45));
 }
 
+// Every door, gap, road and path below is a way off the screen, and the frame
+// and all of it stay inside the box it is given (an exit's rectangle).
+
+// A door into the dark inside of the next room; a closed one has a knob.
 void Door(Canvas& c, Box b, Argb frame, bool open = true) {
-  c.FillRect(b.x - 2, b.y - 2, b.w + 4, b.h + 2, frame);
-  c.FillRect(b.x, b.y, b.w, b.h, open ? Rgb(18, 14, 10) : Shade(frame, 130));
-  if (!open) c.Disc(b.x + b.w - 4.f, b.y + b.h / 2.f, 1.5f, Rgb(200, 180, 90));
+  MarkWayOut(b.x, b.y, b.w, b.h);
+  c.FillRect(b.x, b.y, b.w, b.h, frame);
+  c.FillRect(b.x + 3, b.y + 3, b.w - 6, b.h - 3, open ? Rgb(18, 14, 10) : Shade(frame, 130));
+  if (!open) {
+    c.FrameRect(b.x + 6, b.y + 7, b.w - 12, b.h / 2 - 8, Shade(frame, 100));
+    c.FrameRect(b.x + 6, b.y + b.h / 2 + 3, b.w - 12, b.h / 2 - 10, Shade(frame, 100));
+    c.Disc(b.x + b.w - 7.f, b.y + b.h / 2.f, 1.8f, Rgb(200, 180, 90));
+  }
+}
+
+// A door standing open onto the street or the desert: the daylight outside,
+// with the track that leads away, shows through it.
+void Doorway(Canvas& c, Box b, Argb frame, Argb sky, Argb ground) {
+  MarkWayOut(b.x, b.y, b.w, b.h);
+  c.FillRect(b.x, b.y, b.w, b.h, frame);
+  c.FrameRect(b.x, b.y, b.w, b.h, Shade(frame, 55));
+  const int x = b.x + 4, y = b.y + 4, w = b.w - 8, h = b.h - 7;
+  const int horizon = y + h * 2 / 5;
+  c.GradientV(x, y, w, horizon - y, Shade(sky, 85), sky);
+  c.GradientV(x, horizon, w, y + h - horizon, ground, Shade(ground, 85));
+  const float mid = x + w / 2.f;
+  c.Polygon({{mid - 1.5f, static_cast<float>(horizon)}, {mid + 1.5f, static_cast<float>(horizon)},
+             {x + w * 0.8f, static_cast<float>(y + h)}, {x + w * 0.2f, static_cast<float>(y + h)}},
+            Mix(ground, kWhitePx, 60));
+  // The door leaf swung in against the jamb, and the worn threshold.
+  c.FillRect(b.x + 1, b.y + 1, 3, b.h - 2, Shade(frame, 70));
+  c.FillRect(b.x, b.y + b.h - 3, b.w, 3, Shade(frame, 65));
+}
+
+// A road or path that leaves the screen: packed earth with its edges and two
+// ruts, ending at the picture's edge.
+void Track(Canvas& c, const std::vector<Pt>& edge, Argb earth) {
+  float lo = 1e9f, hi = -1e9f, top = 1e9f, bottom = -1e9f;
+  for (const Pt& p : edge) lo = std::min(lo, p.x), hi = std::max(hi, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+  const int x0 = static_cast<int>(std::floor(lo)), y0 = static_cast<int>(std::floor(top));
+  MarkWayOut(x0, y0, static_cast<int>(std::ceil(hi)) - x0 + 1, static_cast<int>(std::ceil(bottom)) - y0 + 1);
+  c.Polygon(edge, earth);
+  const size_t n = edge.size();
+  for (size_t k = 0; k < n; ++k) {
+    const Pt a = edge[k], b = edge[(k + 1) % n];
+    c.Line(static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x), static_cast<int>(b.y), Shade(earth, 80));
+  }
+  // The ruts: a third and two thirds of the way between the first two and the last two corners.
+  if (n >= 4) {
+    const Pt a0 = edge[0], a1 = edge[1], b0 = edge[n - 1], b1 = edge[n - 2];
+    for (float t : {0.33f, 0.67f}) {
+      const Pt p{a0.x + (b0.x - a0.x) * t, a0.y + (b0.y - a0.y) * t};
+      const Pt q{a1.x + (b1.x - a1.x) * t, a1.y + (b1.y - a1.y) * t};
+      c.Capsule(p.x, p.y, q.x, q.y, 0.8f, Shade(earth, 82));
+    }
+  }
+}
+
+// A post with a blank arrow board pointing the way (dx -1 left, 1 right).
+void Signpost(Canvas& c, int x, int y, int dx, Argb wood) {
+  c.FillRect(x - 1, y, 3, 22, Shade(wood, 60));
+  const float tip = x + dx * 14.f, back = x - dx * 6.f;
+  c.Polygon({{back, y + 2.f}, {tip - dx * 4.f, y + 2.f}, {tip, y + 6.f}, {tip - dx * 4.f, y + 10.f}, {back, y + 10.f}}, wood);
+  c.Line(static_cast<int>(back), y + 6, static_cast<int>(tip - dx * 5), y + 6, Shade(wood, 70));
 }
 
 void Window(Canvas& c, int x, int y, int w, int h, Argb glass) {
@@ -93,6 +153,42 @@ void Sign(Canvas& c, Box b, const char* text, Argb board, Argb ink, int size = 9
   st.align = Align::Center;
   DrawTextBox(c, b.x + 2, b.y, b.w - 4, b.h, text, st);
 }
+
+}  // namespace
+
+// The battle screens' way back to the map is a strip at the right edge
+// (408, 0, 25 x 225): a path off that edge, with a post pointing along it.
+void WayOffTheRightEdge(Canvas& c, int groundKind) {
+  const Argb earth = Shade(GroundTone(groundKind), 78);
+  Track(c, {{418, 108}, {408, 224}, {428, 224}, {428, 104}}, earth);
+  Signpost(c, 414, 98, 1, Rgb(90, 66, 42));
+}
+
+// The battle figures' taunts show at (224, 24) and (312, 48): a rock ridge
+// across the top of the ground, in its own shadow, keeps them on a deep and
+// even band.
+void RidgeInShadow(Canvas& c, int groundKind) {
+  const Argb rock = Shade(GroundTone(groundKind), 38);
+  Rng rng(SeedOf("ridge"));
+  // The crest, broken against the far ground and lit along its edge.
+  std::vector<Pt> crest{{0, 16}};
+  for (int x = 0; x <= c.W(); x += 10) crest.push_back({static_cast<float>(x), 6.f + rng.Range(0, 7)});
+  crest.push_back({static_cast<float>(c.W()), 16});
+  c.Polygon(crest, Shade(GroundTone(groundKind), 64));
+  for (Pt& p : crest) p.y += 2;
+  c.Polygon(crest, rock);
+  c.FillRect(0, 15, c.W(), 76, rock);
+  // Faint strata in the shade, too faint to stand out behind the words.
+  for (int y = 30; y < 88; y += 13)
+    for (int x = rng.Range(-40, 0); x < c.W(); x += rng.Range(50, 90))
+      c.FillRect(x, y + rng.Range(-2, 2), rng.Range(20, 44), 1, Shade(rock, 88));
+  std::vector<Pt> foot{{0, 90}};
+  for (int x = 0; x <= c.W(); x += 12) foot.push_back({static_cast<float>(x), 90.f + rng.Range(0, 6)});
+  foot.push_back({static_cast<float>(c.W()), 90});
+  c.Polygon(foot, rock);
+}
+
+namespace {
 
 // A room seen from its doorway: back wall, floor, side walls.
 void Room(Canvas& c, Argb wall, Argb floor, int wallBottom, const char* seed) {
@@ -199,11 +295,13 @@ void Skulls(Canvas& c, Box b) {
   }
 }
 
-void Terminal(Canvas& c, Box b) {
+// A computer; a broken one has a dead screen and dark lamps.
+void Terminal(Canvas& c, Box b, bool working = true) {
   c.FillRect(b.x, b.y + b.h / 4, b.w, b.h * 3 / 4, Rgb(20, 22, 24));
-  c.FillRect(b.x + 1, b.y + b.h / 4 + 1, b.w - 2, b.h * 3 / 4 - 2, Rgb(96, 100, 104));
+  c.FillRect(b.x + 1, b.y + b.h / 4 + 1, b.w - 2, b.h * 3 / 4 - 2, working ? Rgb(96, 100, 104) : Rgb(52, 56, 60));
   c.FillRect(b.x + 5, b.y, b.w - 10, b.h / 2, Rgb(20, 22, 24));
-  c.FillRect(b.x + 7, b.y + 2, b.w - 14, b.h / 2 - 4, Rgb(30, 90, 50));
+  c.FillRect(b.x + 7, b.y + 2, b.w - 14, b.h / 2 - 4, working ? Rgb(30, 90, 50) : Rgb(26, 36, 30));
+  if (!working) return;
   for (int y = b.y + 4; y < b.y + b.h / 2 - 3; y += 3) c.FillRect(b.x + 9, y, (b.w - 20) * ((y % 7) + 3) / 10, 1, Rgb(120, 240, 140));
   for (int k = 0; k < 5; ++k) c.FillRect(b.x + 4 + k * (b.w - 8) / 5, b.y + b.h * 3 / 4, 3, 3, k % 2 ? Rgb(230, 60, 40) : Rgb(60, 200, 80));
 }
@@ -293,18 +391,23 @@ Look Slaver() {
 
 Canvas KlamathStreet() {
   Canvas c(kW, kH);
-  Sky(c, 120, Rgb(120, 160, 196), Rgb(224, 206, 170));
-  Sun(c, 200, 34, 12, Rgb(255, 246, 210));
-  Mesas(c, 120, Rgb(170, 130, 100), "k1m");
-  Ground(c, 120, Rgb(196, 160, 106), Rgb(214, 184, 134), "k1g");
-  // The bar, top left, its door the way in (exit area 0, 0, 113 x 57).
-  Shack(c, 0, 20, 118, 100, Rgb(124, 88, 56), "k1bar");
-  Door(c, {44, 64, 26, 56}, Rgb(70, 46, 28));
-  Sign(c, {6, 26, 104, 18}, "Золотой Гекко", Rgb(60, 40, 24), Rgb(250, 210, 90), 10);
+  // The street runs away to the top left, where the bar stands at its far end.
+  Sky(c, 40, Rgb(120, 160, 196), Rgb(224, 206, 170));
+  Mesas(c, 40, Rgb(170, 130, 100), "k1m");
+  Ground(c, 40, Rgb(196, 160, 106), Rgb(214, 184, 134), "k1g");
+  // The bar's front, its roof above the picture: the sign and the door under
+  // it are the way in (0, 0, 113 x 57); it stands on a boardwalk.
+  Planks(c, 0, 0, 118, 58, Rgb(124, 88, 56), "k1bar");
+  c.FrameRect(0, -1, 118, 59, Rgb(60, 40, 24));
+  c.FillRect(0, 57, 122, 4, Rgb(96, 68, 42));
+  Sign(c, {4, 2, 106, 14}, "Золотой Гекко", Rgb(60, 40, 24), Rgb(250, 210, 90), 8);
+  Window(c, 10, 26, 20, 16, Rgb(70, 90, 100));
+  Window(c, 86, 26, 20, 16, Rgb(70, 90, 100));
+  Door(c, {42, 18, 32, 39}, Rgb(70, 46, 28));
   // The Buckners' house at the right with its sign and its door (384, 88).
   Shack(c, 296, 60, 133, 130, Rgb(150, 112, 76), "k1house");
   Window(c, 318, 110, 22, 18, Rgb(90, 120, 140));
-  Door(c, {384, 88, 25, 73}, Rgb(90, 60, 36));
+  Door(c, {384, 88, 25, 73}, Rgb(90, 60, 36), false);
   c.Capsule(331, 22, 331, 60, 1.5f, Rgb(60, 40, 24));
   Sign(c, {304, 28, 57, 40}, "Дом Бакнеров", Rgb(210, 190, 150), Rgb(60, 30, 20), 9);
   // A broken fire installation from before the war (232, 40, 17 x 41).
@@ -315,9 +418,9 @@ Canvas KlamathStreet() {
   c.Line(244, 68, 248, 74, Rgb(120, 110, 100));
   // A pot of fruit (32, 240).
   Pot(c, {32, 240, 33, 33}, true);
-  // The road out of town, bottom right.
-  c.Polygon({{330, 293}, {429, 293}, {429, 230}, {380, 226}}, Rgb(170, 136, 94));
-  for (int k = 0; k < 5; ++k) c.Capsule(340.f + k * 18, 290.f - k * 12, 350.f + k * 18, 288.f - k * 12, 1.f, Rgb(140, 110, 76));
+  // The road out of town, off the bottom right corner (320, 232, 113 x 65).
+  Track(c, {{352, 234}, {324, 292}, {428, 292}, {396, 234}}, Rgb(176, 140, 96));
+  Signpost(c, 412, 238, 1, Rgb(110, 80, 50));
   Barrel(c, 130, 150, 16, 22, Rgb(110, 80, 50));
   Crate(c, 96, 156, 24, 18, Rgb(150, 110, 70));
   TownCaption(c, "Кламат");
@@ -341,9 +444,8 @@ Canvas KlamathBar() {
   Person(c, {104, 112, 25, 57}, Townsman(Rgb(120, 110, 80), Rgb(80, 70, 55), Gear::Hat, Rgb(110, 90, 60)), 1);
   Person(c, {192, 128, 25, 41}, Woman(Rgb(150, 90, 110), Rgb(160, 150, 140)), -1);
   Person(c, {72, 184, 33, 33}, Townsman(Rgb(90, 60, 40), Rgb(60, 50, 40)), 1);
-  // The way out to the street (320, 240).
-  c.FillRect(330, 246, 96, 47, Rgb(220, 196, 150));
-  c.FrameRect(330, 246, 96, 47, Rgb(60, 40, 24), 3);
+  // The way out to the street (320, 240, 113 x 57).
+  Doorway(c, {324, 240, 105, 53}, Rgb(90, 62, 38), Rgb(150, 180, 206), Rgb(206, 172, 118));
   TownCaption(c, "Бар 'Золотой Гекко'");
   return c;
 }
@@ -363,30 +465,33 @@ Canvas BucknerHouse() {
   bob.bulky = true;
   Person(c, {48, 160, 17, 33}, bob, 1);
   Person(c, {112, 160, 9, 57}, Woman(Rgb(110, 90, 80), Rgb(190, 190, 190)), 1);
-  // The door back to the street (0, 208).
-  Door(c, {4, 212, 34, 81}, Rgb(90, 60, 36));
+  // The door back to the street (0, 208, 41 x 89).
+  Doorway(c, {0, 208, 41, 85}, Rgb(90, 60, 36), Rgb(150, 180, 206), Rgb(206, 172, 118));
   TownCaption(c, "Дом Бакнеров");
   return c;
 }
 
 Canvas DenStreet(bool ambush) {
   Canvas c(kW, kH);
-  Sky(c, 110, ambush ? Rgb(60, 30, 40) : Rgb(150, 150, 160), ambush ? Rgb(150, 70, 50) : Rgb(200, 180, 150));
-  Ground(c, 110, Rgb(130, 112, 90), Rgb(150, 134, 110), "d1g");
+  Sky(c, 36, ambush ? Rgb(60, 30, 40) : Rgb(150, 150, 160), ambush ? Rgb(150, 70, 50) : Rgb(200, 180, 150));
+  Mesas(c, 36, ambush ? Rgb(90, 50, 50) : Rgb(150, 130, 110), "d1m");
+  Ground(c, 36, Rgb(130, 112, 90), Rgb(150, 134, 110), "d1g");
+  // The way out to the desert, top left (0, 0, 113 x 65): the road leaves the
+  // street for the horizon, a signpost at its side.
+  Track(c, {{18, 37}, {2, 64}, {104, 64}, {34, 37}}, Rgb(170, 150, 116));
+  for (int k = 0; k < 8; ++k) c.FillRect(0, 56 + k, 110, 1, Rgb(142, 124, 100, 20 + k * 22));  // it fades into the street
+  Signpost(c, 84, 38, -1, Rgb(100, 76, 50));
   // Ruined brick buildings along the street.
-  Planks(c, 60, 20, 170, 100, Rgb(120, 70, 56), "d1bricks", false);
-  for (int k = 0; k < 4; ++k) Window(c, 76 + k * 38, 40, 18, 22, Rgb(40, 40, 46));
-  // The way to the map, top left (0, 0, 113 x 65): the open desert between ruins.
-  c.Polygon({{0, 0}, {60, 0}, {60, 110}, {0, 110}}, Rgb(180, 150, 110));
-  c.Polygon({{0, 60}, {40, 50}, {60, 62}, {60, 110}, {0, 110}}, Rgb(160, 130, 96));
-  // The casino at the right, its doors the exit (392, 64).
+  Planks(c, 124, 10, 120, 94, Rgb(120, 70, 56), "d1bricks", false);
+  for (int k = 0; k < 3; ++k) Window(c, 138 + k * 36, 30, 18, 22, Rgb(40, 40, 46));
+  // The casino at the right, its doors the way in (392, 64, 41 x 73).
   Planks(c, 330, 10, 99, 150, Rgb(90, 40, 50), "d1casino", false);
   Sign(c, {336, 16, 86, 22}, "КАЗИНО", Rgb(40, 10, 16), Rgb(255, 80, 90), 12);
   Door(c, {392, 64, 37, 73}, Rgb(160, 130, 40));
-  // Tubby's shop, bottom left (0, 224).
+  // Tubby's shop, bottom left, its door the way in (0, 224, 41 x 73).
   Planks(c, 0, 170, 80, 123, Rgb(100, 90, 70), "d1shop");
   Sign(c, {4, 176, 72, 16}, "Лавка Табби", Rgb(50, 40, 30), Rgb(230, 210, 150), 8);
-  Door(c, {2, 224, 38, 69}, Rgb(70, 56, 40));
+  Door(c, {0, 224, 40, 69}, Rgb(70, 56, 40));
   // A broken paper-vending machine (264, 32).
   c.FillRect(270, 32, 38, 49, Rgb(30, 40, 60));
   c.FillRect(272, 34, 34, 45, Rgb(60, 90, 140));
@@ -413,16 +518,20 @@ Canvas DenStreet(bool ambush) {
 
 Canvas TubbyShop() {
   Canvas c(kW, kH);
-  Room(c, Rgb(110, 100, 80), Rgb(90, 80, 64), 130, "d2");
-  Shelf(c, {10, 20, 140, 90}, Rgb(100, 80, 56), "d2shelf1");
-  Shelf(c, {250, 10, 160, 80}, Rgb(100, 80, 56), "d2shelf2");
-  Lamp(c, 200, 12);
+  // The two friends' words show over their heads, from (96, 0) to (265, 65):
+  // the wall there is bare, dim panelling, the shelves and the lamp keep to
+  // the sides, and the friend who stands in it is dressed in dark colours.
+  Room(c, Rgb(70, 62, 48), Rgb(90, 80, 64), 130, "d2");
+  Shelf(c, {10, 20, 82, 90}, Rgb(100, 80, 56), "d2shelf1");
+  Shelf(c, {270, 10, 148, 80}, Rgb(100, 80, 56), "d2shelf2");
+  Lamp(c, 40, 10);
   // Tubby (32, 56) behind his counter, his friends (187, 64) and (152, 16),
   // and the table of goods (232, 104).
   Person(c, {32, 56, 17, 49}, Townsman(Rgb(150, 130, 100), Rgb(80, 70, 60)), 1);
   Counter(c, 10, 100, 100, 26, Rgb(120, 96, 64));
   Person(c, {187, 64, 17, 57}, Townsman(Rgb(190, 50, 40), Rgb(60, 60, 70)), -1);
-  Look fat = Townsman(Rgb(160, 150, 130), Rgb(80, 70, 60));
+  Look fat = Townsman(Rgb(58, 54, 50), Rgb(48, 42, 38), Gear::Hat, Rgb(40, 34, 28));
+  fat.skin = Rgb(122, 88, 62);
   fat.bulky = true;
   Person(c, {152, 16, 25, 41}, fat, 1);
   c.FillRect(232, 118, 57, 20, Rgb(70, 50, 30));
@@ -430,8 +539,8 @@ Canvas TubbyShop() {
   Rng rng(SeedOf("d2goods"));
   for (int k = 0; k < 6; ++k)
     c.FillRect(236 + k * 8, 108 + rng.Range(0, 4), 6, 8 - rng.Range(0, 3), Rgb(rng.Range(90, 200), rng.Range(80, 180), rng.Range(60, 160)));
-  // The door out (312, 184).
-  Door(c, {314, 186, 38, 63}, Rgb(70, 56, 40));
+  // The door out to the street (312, 184, 41 x 65).
+  Doorway(c, {312, 184, 41, 65}, Rgb(70, 56, 40), Rgb(170, 168, 170), Rgb(150, 134, 110));
   TownCaption(c, "Лавка Табби");
   return c;
 }
@@ -453,10 +562,9 @@ Canvas CasinoHall() {
   Person(c, {184, 200, 17, 49}, Townsman(Rgb(140, 120, 90), Rgb(70, 60, 50), Gear::Hat, Rgb(60, 50, 40)), -1);
   Person(c, {40, 160, 17, 25}, Townsman(Rgb(200, 40, 40), Rgb(60, 60, 70)), 1);
   // The doors: back to the street (0, 208) and on to the bar (392, 0).
-  Door(c, {2, 210, 38, 83}, Rgb(160, 130, 40));
-  c.FillRect(394, 0, 35, 217, Rgb(40, 10, 14));
-  c.FrameRect(394, 0, 35, 217, Rgb(160, 130, 40), 2);
-  Sign(c, {396, 96, 31, 14}, "БАР", Rgb(40, 10, 14), Rgb(255, 200, 100), 7);
+  Doorway(c, {0, 208, 41, 85}, Rgb(160, 130, 40), Rgb(170, 168, 170), Rgb(150, 134, 110));
+  Door(c, {392, 0, 37, 217}, Rgb(160, 130, 40));
+  Sign(c, {397, 96, 27, 14}, "БАР", Rgb(40, 10, 14), Rgb(255, 200, 100), 7);
   TownCaption(c, "Казино - игровой зал");
   return c;
 }
@@ -473,9 +581,8 @@ Canvas CasinoBar() {
   Person(c, {240, 192, 17, 57}, Woman(Rgb(70, 130, 150), Rgb(220, 190, 100), false), -1, Held::Bottle);
   Person(c, {144, 200, 17, 49}, Townsman(Rgb(100, 100, 90), Rgb(60, 60, 54), Gear::Cap, Rgb(40, 40, 40)), 1);
   // The back room's door (224, 72) and the way back to the hall (0, 128).
-  Door(c, {226, 74, 29, 71}, Rgb(90, 60, 40), false);
-  c.FillRect(0, 128, 25, 165, Rgb(30, 8, 10));
-  c.FrameRect(0, 128, 25, 165, Rgb(160, 130, 40), 2);
+  Door(c, {224, 72, 33, 73}, Rgb(90, 60, 40), false);
+  Door(c, {0, 128, 25, 165}, Rgb(160, 130, 40));
   TownCaption(c, "Казино - бар");
   return c;
 }
@@ -485,8 +592,10 @@ Canvas DarkRoom() {
   Room(c, Rgb(40, 36, 34), Rgb(30, 28, 26), 130, "d5");
   // Light from the door back to the bar (72, 80).
   c.Polygon({{72, 80}, {185, 80}, {260, 293}, {20, 293}}, Rgb(220, 180, 120, 40));
-  c.FillRect(72, 80, 113, 65, Rgb(200, 160, 110));
-  c.FrameRect(72, 80, 113, 65, Rgb(50, 36, 24), 3);
+  MarkWayOut(72, 80, 113, 65);
+  c.FillRect(72, 80, 113, 65, Rgb(50, 36, 24));
+  c.GradientV(75, 83, 107, 62, Rgb(170, 120, 80), Rgb(220, 180, 120));
+  for (int k = 0; k < 4; ++k) c.FillRect(75, 100 + k * 11, 107, 3, Rgb(120, 84, 50));  // the stairs up to the bar
   // The broken still (208, 104) and the boxes (256, 224) and (296, 176).
   c.FillRect(212, 120, 26, 50, Rgb(50, 40, 30));
   c.Ellipse(225, 130, 14, 16, Rgb(140, 100, 60));
@@ -503,22 +612,24 @@ Canvas DarkRoom() {
 
 Canvas Outpost() {
   Canvas c(kW, kH);
-  Room(c, Rgb(110, 112, 100), Rgb(86, 86, 76), 130, "rb");
-  for (int x = 0; x < kW; x += 40) c.FillRect(x, 0, 2, 130, Rgb(80, 82, 74));
+  // A dim bunker: Korgan's words at his locker show over the computer, from
+  // (112, 96) to (257, 129), so the wall, the dead screen and the metal there
+  // are deep and even.
+  Room(c, Rgb(66, 68, 62), Rgb(86, 86, 76), 130, "rb");
+  for (int x = 0; x < kW; x += 40) c.FillRect(x, 0, 2, 130, Rgb(54, 56, 50));
   Sign(c, {150, 14, 120, 20}, "АВАНПОСТ", Rgb(50, 60, 90), Rgb(230, 230, 240), 11);
   // Korgan's locker (248, 40), the own shelf (344, 112), the computer
   // (152, 88) and the service shelf (80, 80).
   c.FillRect(248, 40, 25, 81, Rgb(30, 34, 30));
-  c.FillRect(250, 42, 21, 77, Rgb(90, 110, 90));
+  c.FillRect(250, 42, 21, 77, Rgb(62, 78, 62));
   for (int y = 48; y < 60; y += 3) c.FillRect(254, y, 13, 1, Rgb(50, 60, 50));
   c.FillRect(266, 80, 3, 6, Rgb(200, 190, 120));
   Shelf(c, {344, 112, 41, 57}, Rgb(110, 90, 60), "rbown");
-  Terminal(c, {152, 88, 73, 33});
+  Terminal(c, {152, 88, 73, 33}, false);
   c.FillRect(150, 121, 77, 24, Rgb(70, 60, 44));
-  Shelf(c, {80, 80, 49, 73}, Rgb(100, 84, 56), "rbservice");
-  // The door out to the desert (368, 216).
-  c.FillRect(368, 216, 61, 77, Rgb(210, 180, 130));
-  c.FrameRect(368, 216, 61, 77, Rgb(50, 50, 46), 4);
+  Shelf(c, {80, 80, 30, 73}, Rgb(100, 84, 56), "rbservice");
+  // The door out to the desert (368, 216, 65 x 81).
+  Doorway(c, {368, 216, 61, 77}, Rgb(70, 72, 64), Rgb(150, 176, 200), Rgb(206, 176, 126));
   // A banner of the patrol.
   c.FillRect(20, 20, 40, 50, Rgb(60, 90, 160));
   c.Polygon({{40, 30}, {52, 50}, {28, 50}}, Rgb(230, 210, 120));
@@ -541,30 +652,36 @@ Canvas SlaverPostAfter(bool won) {
   const Box lost[4] = {{256, 40, 65, 33}, {272, 144, 73, 33}, {166, 176, 73, 33}, {96, 144, 49, 33}};
   const Box winners[4] = {{296, 96, 65, 33}, {240, 174, 57, 33}, {192, 216, 41, 33}, {120, 176, 49, 33}};
   for (int k = 0; k < 4; ++k) Body(c, won ? winners[k] : lost[k], won ? Slaver() : Ranger(), k % 2 ? 1 : -1, true);
-  // The way back to the map (368, 216).
-  c.Polygon({{368, 293}, {429, 293}, {429, 216}, {400, 216}}, Rgb(160, 128, 90));
+  // The way back to the map, off the bottom right corner (368, 216, 65 x 81).
+  Track(c, {{398, 218}, {370, 292}, {428, 292}, {428, 218}}, Rgb(160, 128, 90));
+  Signpost(c, 412, 222, 1, Rgb(100, 76, 50));
   TownCaption(c, won ? "Торговая точка: победа рейнджеров" : "Торговая точка: отряд пал");
   return c;
 }
 
 Canvas SlaverCamp() {
   Canvas c(kW, kH);
-  Sky(c, 100, Rgb(170, 120, 90), Rgb(230, 180, 120));
-  Sun(c, 360, 70, 16, Rgb(255, 210, 140));
-  Mesas(c, 100, Rgb(150, 100, 80), "zc2m");
-  Ground(c, 100, Rgb(178, 140, 96), Rgb(196, 160, 116), "zc2g");
-  // Tents; the chief's tent is the way on (144, 128).
-  c.Polygon({{230, 110}, {290, 40}, {350, 110}}, Rgb(140, 100, 60));
-  c.Polygon({{20, 100}, {60, 50}, {100, 100}}, Rgb(120, 90, 56));
-  c.Polygon({{110, 201}, {160, 96}, {210, 201}}, Rgb(160, 60, 40));
-  c.Polygon({{114, 201}, {160, 104}, {206, 201}}, Rgb(180, 76, 50));
-  c.Polygon({{144, 201}, {160, 128}, {177, 201}}, Rgb(30, 16, 10));
-  Sign(c, {124, 204, 72, 12}, "Палатка главаря", Rgb(60, 30, 20), Rgb(240, 200, 120), 7);
-  // A clay pot (272, 224), the campfire (136, 232), skulls on a frame
-  // (80, 112), a cactus (384, 96).
+  // Dusk: the end movie's yellow lines stand in the dark sky at the top left
+  // (48, 64) and over the ashes round the fire (96, 216), so both are deep
+  // and even; the low sun and the lit tents keep to the right.
+  Sky(c, 122, Rgb(22, 18, 40), Rgb(56, 36, 50));
+  Sun(c, 372, 114, 14, Rgb(220, 110, 60));
+  Mesas(c, 122, Rgb(40, 28, 34), "zc2m");
+  Ground(c, 122, Rgb(150, 114, 80), Rgb(112, 86, 66), "zc2g");
+  c.Ellipse(150, 238, 100, 28, Rgb(46, 38, 34));  // the trodden ashes round the fire
+  // Tents; the chief's tent is the way on (144, 128, 33 x 73).
+  c.Polygon({{232, 124}, {290, 62}, {350, 124}}, Rgb(120, 84, 52));
+  c.Polygon({{-10, 124}, {18, 86}, {44, 124}}, Rgb(96, 70, 46));
+  c.Polygon({{110, 201}, {160, 122}, {210, 201}}, Rgb(140, 52, 36));
+  c.Polygon({{114, 201}, {160, 128}, {206, 201}}, Rgb(160, 66, 44));
+  MarkWayOut(144, 130, 33, 71);
+  c.Polygon({{144, 201}, {160, 130}, {177, 201}}, Rgb(30, 16, 10));
+  Sign(c, {124, 204, 72, 11}, "Палатка главаря", Rgb(60, 30, 20), Rgb(240, 200, 120), 7);
+  // A clay pot (272, 224), the campfire (136, 232) in its ashes, skulls on a
+  // frame (80, 112), a cactus (384, 96).
   Pot(c, {272, 224, 17, 17}, false);
-  Campfire(c, {136, 232, 33, 17});
-  Skulls(c, {80, 112, 17, 81});
+  Campfire(c, {136, 236, 33, 13});
+  Skulls(c, {80, 124, 17, 69});
   Cactus(c, {384, 96, 25, 89});
   TownCaption(c, "Лагерь работорговцев");
   return c;
@@ -581,9 +698,8 @@ Canvas ChiefTent() {
   Terminal(c, {184, 48, 49, 65});
   Shelf(c, {232, 80, 49, 41}, Rgb(110, 80, 50), "zcshelf");
   Crate(c, 320, 150, 40, 30, Rgb(120, 84, 50));
-  // The passage to the compound (0, 152).
-  c.FillRect(0, 152, 33, 141, Rgb(30, 14, 10));
-  c.FrameRect(0, 152, 33, 141, Rgb(90, 40, 24), 2);
+  // The passage out to the compound (0, 152, 33 x 145).
+  Door(c, {0, 152, 33, 141}, Rgb(90, 40, 24));
   TownCaption(c, "Палатка главаря");
   return c;
 }
@@ -598,22 +714,56 @@ Canvas Outdoor(const char* seed, int groundKind, Argb skyTop, Argb skyBottom, in
   return c;
 }
 
-Canvas ArroyoGate() {
-  Canvas c = Outdoor("ar1", 1, Rgb(140, 160, 190), Rgb(220, 200, 160), 60);
-  // The palisade with its gate at the top, the way in (104, 0, 145 x 33).
-  for (int x = 0; x < kW; x += 9) c.Polygon({{x + 0.f, 60}, {x + 4.5f, 44}, {x + 9.f, 60}, {x + 9.f, 100}, {x + 0.f, 100}}, Rgb(110, 76, 44));
-  c.FillRect(0, 60, kW, 2, Rgb(70, 46, 26));
-  c.FillRect(180, 36, 80, 64, Rgb(40, 26, 14));
-  c.FillRect(184, 40, 72, 60, Rgb(90, 60, 34));
-  c.FillRect(218, 40, 4, 60, Rgb(40, 26, 14));
-  Sign(c, {190, 16, 60, 16}, "АРРОЙО", Rgb(50, 30, 16), Rgb(240, 210, 140), 9);
-  FightCaption(c, "Арройо - ворота");
-  return c;
+// A palisade across the top of a battle screen, with an open gate where the
+// way on leaves the screen (104, 0, 145 x 33), and what lies beyond seen
+// through it.
+void PalisadeWithGate(Canvas& c, Argb wood, bool campBeyond) {
+  for (int x = 0; x < kW; x += 9) {
+    c.FillRect(x, 0, 9, 34, Shade(wood, 80 + (x * 7) % 30));
+    c.FillRect(x, 0, 1, 34, Shade(wood, 50));
+    c.Polygon({{x + 0.f, 34}, {x + 4.5f, 37}, {x + 9.f, 34}}, Shade(wood, 70));
+  }
+  c.FillRect(0, 8, kW, 2, Shade(wood, 45));
+  c.FillRect(0, 24, kW, 2, Shade(wood, 45));
+  const Box gate{118, 0, 116, 33};
+  MarkWayOut(gate.x, gate.y, gate.w, gate.h);
+  c.FillRect(gate.x, gate.y, gate.w, gate.h, Rgb(30, 22, 14));
+  c.FillRect(gate.x + 6, gate.y, gate.w - 12, gate.h, Rgb(46, 36, 26));
+  // The sunlit ground beyond, and the path going on through the gate; its
+  // right side stays in the gatepost's shade, under the sentry's words.
+  c.GradientV(gate.x + 6, gate.y, 84, 20, Rgb(150, 124, 88), Rgb(110, 90, 64));
+  c.Polygon({{gate.x + 46.f, 4}, {gate.x + 58.f, 4}, {gate.x + 76.f, 33}, {gate.x + 22.f, 33}}, Rgb(160, 132, 92));
+  if (campBeyond)  // the slavers' tents behind the wall
+    for (int k = 0; k < 3; ++k) {
+      const float x = gate.x + 14.f + k * 34;
+      c.Polygon({{x, 18}, {x + 10, 6}, {x + 20, 18}}, Rgb(96, 44, 30));
+    }
+  // The gate's leaves, swung open against the wall.
+  c.FillRect(gate.x - 10, 0, 10, 33, Shade(wood, 60));
+  c.FillRect(gate.x + gate.w, 0, 10, 33, Shade(wood, 60));
+  c.FillRect(gate.x - 4, 0, 4, 34, Rgb(40, 26, 14));
+  c.FillRect(gate.x + gate.w, 0, 4, 34, Rgb(40, 26, 14));
 }
 
-Canvas ArroyoTurrets() {
+// The gate of Arroyo. The sentries speak at (200, 24) and (280, 48): the
+// palisade and its long shadow on the ground keep that band deep and even,
+// and the village's name hangs on the wall away from them.
+Canvas ArroyoGateScreen(bool withCaption) {
+  Canvas c = DesertGround(1, kW, kH);
+  c.FillRect(0, 34, kW, 56, Rgb(58, 48, 38));
+  c.GradientV(0, 90, kW, 8, Rgb(58, 48, 38), Rgb(58, 48, 38, 0));
+  PalisadeWithGate(c, Rgb(84, 58, 34), false);
+  Sign(c, {14, 6, 70, 18}, "АРРОЙО", Rgb(50, 30, 16), Rgb(240, 210, 140), 9);
+  if (withCaption) Caption(c, "Арройо - ворота", 8, 266, Align::Left);
+  return c;
+}
+Canvas ArroyoGate() { return ArroyoGateScreen(true); }
+
+// The turrets before the camp; the way on is the camp's gate at the top.
+Canvas ArroyoTurretsScreen(bool withCaption) {
   // The same ground as the robot's yard: both fights draw ArGround2 behind the figures.
-  Canvas c = Outdoor("ar2", 2, Rgb(130, 140, 160), Rgb(210, 190, 150), 50);
+  Canvas c = DesertGround(2, kW, kH);
+  PalisadeWithGate(c, Rgb(100, 72, 46), true);
   // A wall of sandbags with the two turrets' nests.
   for (int k = 0; k < 22; ++k) {
     c.Ellipse(12.f + k * 20, 118, 12, 7, Rgb(60, 50, 36));
@@ -624,38 +774,33 @@ Canvas ArroyoTurrets() {
     c.Ellipse(x, y, 30, 10, Rgb(60, 50, 36));
     c.Ellipse(x, y, 28, 8, Rgb(140, 120, 86));
   }
-  c.FillRect(330, 20, 60, 30, Rgb(90, 90, 84));
-  FightCaption(c, "Арройо - пулеметные туррели");
+  if (withCaption) Caption(c, "Арройо - пулеметные туррели", 8, 266, Align::Left);
   return c;
 }
+Canvas ArroyoTurrets() { return ArroyoTurretsScreen(true); }
 
 Canvas ArroyoRobot() {
   Canvas c = Outdoor("ar3", 2, Rgb(90, 90, 100), Rgb(170, 160, 140), 70);
-  // The compound: concrete walls and a steel door.
+  // The compound: blank concrete walls, no way through.
   c.FillRect(180, 0, 249, 100, Rgb(110, 110, 104));
   for (int y = 10; y < 100; y += 16) c.FillRect(180, y, 249, 1, Rgb(80, 80, 76));
-  c.FillRect(300, 20, 70, 80, Rgb(60, 64, 70));
-  c.FrameRect(300, 20, 70, 80, Rgb(30, 30, 34), 3);
-  c.FillRect(300, 58, 70, 4, Rgb(200, 170, 40));
+  c.FillRect(180, 96, 249, 4, Rgb(200, 170, 40));
   Sign(c, {236, 40, 56, 24}, "ОХРАНЯЕМАЯ ЗОНА", Rgb(200, 170, 40), Rgb(30, 20, 10), 7);
   FightCaption(c, "Арройо - охранный бот");
   return c;
 }
 
-Canvas ArroyoGroundTile(int kind) {
-  // Drawn behind the figures: the very ground of the Arroyo screens, so that
-  // any part of it matches the screen behind a figure.
-  Canvas c = DesertGround(kind == 1 ? 1 : 2, kW, kH);
-  TextStyle st;
-  st.size = 8;
-  st.color = Rgb(60, 50, 40);
-  st.align = Align::Right;
-  DrawText(c, kW - 4, kH - 14, kind == 1 ? "ArGround1" : "ArGround2", st);
-  return c;
-}
+// Drawn behind the figures: the gate's own picture without its caption, and
+// the bare ground of the turrets' and the robot's yards, so that the part of
+// it behind a figure matches the screen there.
+Canvas ArroyoGroundTile(int kind) { return kind == 1 ? ArroyoGateScreen(false) : DesertGround(2, kW, kH); }
 
 Canvas TradingPost(bool ruins) {
-  Canvas c = Outdoor(ruins ? "sa1" : "SA", 0, Rgb(150, 170, 190), Rgb(226, 206, 166), 70);
+  // A low, stormy sky, dark where the figures' taunts show (224 to 425, 24 to 81).
+  Canvas c = DesertGround(0, kW, kH);
+  Sky(c, 92, Rgb(40, 44, 62), Rgb(78, 68, 72));
+  Mesas(c, 92, Rgb(54, 46, 50), ruins ? "sa1" : "SA");
+  WayOffTheRightEdge(c, 0);
   if (ruins) {
     for (int k = 0; k < 8; ++k) c.Capsule(60.f + k * 14, 96.f - (k % 3) * 10, 70.f + k * 12, 118.f, 2.f, Rgb(40, 30, 24));
     c.Ellipse(120, 118, 80, 10, Rgb(50, 44, 40));
@@ -663,12 +808,13 @@ Canvas TradingPost(bool ruins) {
     FightCaption(c, "Руины торговой точки");
   } else {
     Shack(c, 40, 60, 120, 60, Rgb(120, 86, 54), "sashack");
-    Door(c, {90, 84, 20, 36}, Rgb(70, 50, 30));
+    Window(c, 90, 88, 20, 14, Rgb(40, 32, 26));  // shuttered: the post has no door this side
+    for (int k = 0; k < 3; ++k) c.FillRect(88, 90 + k * 5, 24, 2, Rgb(100, 72, 44));
     Sign(c, {50, 66, 100, 14}, "ТОРГОВЛЯ", Rgb(60, 40, 24), Rgb(230, 200, 120), 8);
     for (int k = 0; k < 6; ++k) c.FillRect(176 + k * 8, 64, 2, 50, Rgb(60, 50, 40));
     c.FillRect(176, 64, 42, 2, Rgb(60, 50, 40));
     Barrel(c, 22, 96, 14, 22, Rgb(110, 80, 50));
-    FightCaption(c, "Торговая точка работорговцев");
+    FightCaption(c, "Торговая точка");
   }
   return c;
 }
@@ -690,16 +836,27 @@ Canvas IntroBase() {
   c.Line(210, 104, 210, 150, Rgb(50, 50, 50));
   c.FillRect(211, 104, 30, 18, Rgb(60, 90, 160));
   c.Polygon({{226, 107}, {233, 119}, {219, 119}}, Rgb(230, 210, 120));
+  // An ammunition chest in the near corner, dark and plain where the
+  // "[Enter]" prompt blinks (376, 264).
+  c.FillRect(362, 254, 67, 39, Rgb(30, 32, 22));
+  c.FillRect(364, 256, 65, 37, Rgb(46, 50, 34));
+  c.FillRect(364, 256, 65, 2, Rgb(70, 76, 52));
   Caption(c, "База рейнджеров", 8, 266, Align::Left);
   return c;
 }
 
+// The night camp. The commander's and the survivor's lines run over the sky
+// from x 88 to 377 and y 27 to 107: no star or moon shines there.
 Canvas IntroCamp() {
   Canvas c(kW, kH);
   Sky(c, 140, Rgb(8, 10, 30), Rgb(50, 40, 60));
   Rng rng(SeedOf("i2stars"));
-  for (int k = 0; k < 90; ++k) c.Set(rng.Range(0, kW - 1), rng.Range(0, 120), Rgb(220, 220, 240));
-  c.Disc(360, 40, 12, Rgb(230, 230, 210));
+  for (int k = 0; k < 90; ++k) {
+    const int x = rng.Range(0, kW - 1), y = rng.Range(0, 120);
+    if (x >= 80 && x <= 385 && y >= 20 && y <= 114) continue;
+    c.Set(x, y, Rgb(220, 220, 240));
+  }
+  c.Disc(40, 40, 12, Rgb(230, 230, 210));
   Mesas(c, 140, Rgb(40, 30, 40), "i2m");
   Ground(c, 140, Rgb(70, 56, 50), Rgb(60, 50, 50), "i2g");
   Campfire(c, {190, 196, 40, 24});

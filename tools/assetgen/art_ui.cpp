@@ -722,33 +722,35 @@ Canvas YesNoBox() {
 }
 
 // The first window: a night over the dunes. The credits scroll up the whole
-// middle of it, so everything there (the emblem and the title too) is drawn
-// in deep tones that the cyan text stands out against; the moon and the bright
-// stars keep to the sides.
+// middle of it, so that column is an even, deep night with nothing in it; the
+// emblem and the title stand in the left margin, the moon and the bright
+// stars on both sides.
 constexpr int kCreditsLeft = 1680 / 15, kCreditsRight = (1680 + 3735) / 15;
 
 Canvas SplashPicture() {
   Canvas c(458, 445);
-  c.GradientV(0, 0, 458, 300, Rgb(6, 8, 26), Rgb(40, 26, 40));
+  c.GradientV(0, 0, 458, 300, Rgb(6, 8, 26), Rgb(30, 20, 34));
   Rng rng(SeedOf("Splash"));
   for (int k = 0; k < 160; ++k) {
     const int x = rng.Range(0, 457), y = rng.Range(0, 260);
     const int glow = 200 + rng.Range(0, 55);
-    const bool behindCredits = x >= kCreditsLeft - 2 && x <= kCreditsRight + 2;
-    c.Set(x, y, behindCredits ? Rgb(glow / 4, glow / 4, 70) : Rgb(glow, glow, 230));
+    if (x >= kCreditsLeft - 2 && x <= kCreditsRight + 2) continue;
+    c.Set(x, y, Rgb(glow, glow, 230));
   }
   c.Disc(410, 70, 24, Rgb(230, 226, 200));
   c.Disc(419, 64, 22, Rgb(14, 12, 30));  // a crescent moon
+  // The dunes, barely lighter than the night over them.
   c.Polygon({{0, 300}, {80, 250}, {170, 280}, {260, 236}, {360, 270}, {458, 246}, {458, 445}, {0, 445}}, Rgb(30, 22, 24));
   c.Polygon({{0, 330}, {120, 300}, {240, 322}, {340, 296}, {458, 318}, {458, 445}, {0, 445}}, Rgb(18, 14, 16));
-  // An emblem: a sun over a ruined tower, dim as embers.
-  c.Disc(229, 160, 46, Rgb(62, 30, 20));
-  c.Disc(229, 160, 40, Rgb(84, 44, 24));
-  c.FillRect(214, 150, 12, 60, Rgb(20, 14, 16));
-  c.Polygon({{226, 150}, {244, 150}, {244, 176}, {236, 168}, {226, 178}}, Rgb(20, 14, 16));
-  c.FillRect(200, 206, 58, 6, Rgb(20, 14, 16));
-  TextStyle st = Style(26, Rgb(96, 70, 36));
-  DrawText(c, 229, 222, "KORVESSA II", st);
+  // An emblem: a sun over a ruined tower, dim as embers, and the title under it.
+  const float ex = kCreditsLeft / 2.f;
+  c.Disc(ex, 150, 40, Rgb(62, 30, 20));
+  c.Disc(ex, 150, 34, Rgb(96, 50, 26));
+  c.FillRect(static_cast<int>(ex) - 14, 142, 10, 48, Rgb(20, 14, 16));
+  c.Polygon({{ex - 4, 142}, {ex + 12, 142}, {ex + 12, 164}, {ex + 5, 157}, {ex - 4, 166}}, Rgb(20, 14, 16));
+  c.FillRect(static_cast<int>(ex) - 26, 188, 52, 5, Rgb(20, 14, 16));
+  DrawText(c, static_cast<int>(ex), 200, "KORVESSA", Style(14, Rgb(150, 110, 56)));
+  DrawText(c, static_cast<int>(ex), 218, "II", Style(14, Rgb(150, 110, 56)));
   return c;
 }
 
@@ -788,7 +790,12 @@ std::optional<Canvas> MakeUiPicture(const std::string& name) {
     return UnitIcon((n - 12) / 2, n % 2 == 1);
   }
   if (int n = num("InvPic"); n >= 0 && n <= 40) return ItemPicture(n);
-  if (int n = num("Ground"); n >= 0 && n <= 2) return DesertGround(n, 429, 293);
+  if (int n = num("Ground"); n >= 0 && n <= 2) {
+    Canvas c = DesertGround(n, 429, 293);
+    RidgeInShadow(c, n);
+    WayOffTheRightEdge(c, n);
+    return c;
+  }
   if (int n = num("LocIco"); n >= 0 && n <= 4) return MarkerIcon(n);
   if (name == "Cursor") return Cursor();
   if (name == "ExitCursor") return ExitCursor();

@@ -21,7 +21,25 @@ Bytes Picture(const std::optional<Canvas>& c, const assetcat::Entry& e) {
   return EncodePng(*c);
 }
 
+thread_local std::vector<WayOut>* tWays = nullptr;
+
 }  // namespace
+
+void MarkWayOut(int x, int y, int w, int h) {
+  if (tWays) tWays->push_back({x, y, w, h});
+}
+
+std::vector<WayOut> WaysOutOf(const std::string& path) {
+  std::vector<WayOut> ways;
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  tWays = &ways;
+  if (StartsWith(path, "Gfx/Maps/"))
+    MakeBackground(name);
+  else if (StartsWith(path, "Gfx/Ui/"))
+    MakeUiPicture(name);
+  tWays = nullptr;
+  return ways;
+}
 
 bool InitArt(std::string* why) {
   if (SDL_Init(0) != 0) {

@@ -1,0 +1,343 @@
+// The default art against the game's own screens: every exit of a screen is
+// drawn as a way out inside its rectangle and nothing else in the picture is
+// drawn as one, and wherever a window lays text over a picture, what lies
+// under the text is dark and even. The rectangles and the places of the text
+// come from the game as it sets its screens up, not from copies of them.
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "movies/form2.h"
+#include "tests/support/game_fixture.h"
+#include "tools/assetgen/art.h"
+#include "tools/assetgen/catalogue.h"
+
+namespace korvessa::testing {
+namespace {
+
+using namespace plat;
+
+// The record of the ways a picture draws needs none of the generator's
+// fonts (they only letter its signs and captions), so the generator's text is
+// left closed here and the game's own text has the font library to itself.
+
+constexpr int kPanelW = 429, kPanelH = 293;
+
+struct Box {
+  int x = 0, y = 0, w = 0, h = 0;
+  int Right() const { return x + w; }
+  int Bottom() const { return y + h; }
+  bool Empty() const { return w <= 0 || h <= 0; }
+  bool Inside(const Box& o) const { return x >= o.x && y >= o.y && Right() <= o.Right() && Bottom() <= o.Bottom(); }
+};
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+  return os << "(" << b.x << ", " << b.y << ", " << b.w << " x " << b.h << ")";
+}
+
+// An exit as the player can reach it: the part of its rectangle on the panel.
+Box OnPanel(const Control& c) {
+  const int x = std::max(0, c.Left), y = std::max(0, c.Top);
+  const int r = std::min(kPanelW, c.Left + c.Width), b = std::min(kPanelH, c.Top + c.Height);
+  return {x, y, r - x, b - y};
+}
+
+// The catalogue's name of the file a picture was read from.
+std::string CataloguePath(const PictureRef& pic) {
+  if (!pic) return "";
+  std::string s = pic->source;
+  std::replace(s.begin(), s.end(), '\\', '/');
+  std::string lower = s;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  const size_t at = lower.rfind("/gfx/");
+  const assetcat::Entry* e = at == std::string::npos ? nullptr : assetcat::Find(s.substr(at));
+  return e ? e->path : "";
+}
+
+void SaveShot(const Surface& s, const std::string& name) {
+  if (const char* dir = std::getenv("KORVESSA_SCREENS_DIR")) SavePng(s, std::string(dir) + "/" + name + ".png");
+}
+
+class ScreenArt : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    StartToMainMenu();
+    F().YouShoot.LoadAnimation("\\Gfx\\HMCmbtA1");
+    F().YouStand.LoadAnimation("\\Gfx\\HMCmbtSmgS");
+    F().MainMenu.Visible = false;
+    F().GameBox.Visible = true;
+  }
+  void Scene(int n) {
+    S().SceneNo = n;
+    F().SetupScene();
+  }
+  // The exits a screen shows now, by the picture it shows.
+  void Note(const PictureBox& panel, std::initializer_list<const Control*> exits, const std::string& shot) {
+    const std::string path = CataloguePath(panel.Picture());
+    ASSERT_FALSE(path.empty()) << shot << " shows no picture of the set";
+    auto& seen = exits_[path];
+    for (const Control* c : exits)
+      if (c->Visible && !OnPanel(*c).Empty()) seen.push_back(OnPanel(*c));
+    SaveShot(App().Render(F().win), shot);
+  }
+  void NoteTown(const std::string& shot) {
+    Form1& f = F();
+    f.TownFRM.Visible = true;
+    f.BattleFRM.Visible = false;
+    Note(f.TownFRM, {&f.ExitGrid[0], &f.ExitGrid[1], &f.ExitGridToMap}, shot);
+  }
+  void NoteBattle(const std::string& shot) {
+    Form1& f = F();
+    f.BattleFRM.Visible = true;
+    Note(f.BattleFRM, {&f.ExitGridToMap2}, shot);
+  }
+
+  std::map<std::string, std::vector<Box>> exits_;  // by picture, over every state of its screens
+};
+
+// Every screen of the game, in each state that changes its exits: the art's
+// record of the ways it drew is held against the rectangles the game set up.
+TEST_F(ScreenArt, EveryExitIsDrawnAsAWayOutAndNothingElseIs) {
+  Form1& f = F();
+  // The battle screen's strip before any fixed scene moves it: the wasteland,
+  // the encounters and the slavers' post.
+  for (int k = 0; k <= 2; ++k) {
+    f.BattleFRM.SetPicture(f.Ground[k].Picture());
+    f.ExitGridToMap2.Visible = true;
+    NoteBattle("wasteland-" + std::to_string(k));
+  }
+  for (const char* post : {"\\Gfx\\Maps\\SA", "\\Gfx\\Maps\\sa1"}) {
+    f.BattleFRM.LoadPicture(post);
+    NoteBattle(post + 10);
+  }
+  f.ExitGridToMap2.Visible = false;
+
+  for (int scene : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16}) {
+    Scene(scene);
+    NoteTown("scene-" + std::to_string(scene));
+  }
+  // The back room's door while Becky lets the player in.
+  S().QuestFlags[FlagBeckyStill] = 1;
+  Scene(7);
+  NoteTown("scene-7-back-room-open");
+  // The tent after Zane's speech: the way to the robot.
+  Scene(16);
+  S().TalkNode = 500;
+  f.ShowTalkNodeExtra();
+  f.TalkFRM.Visible = false;
+  NoteTown("scene-16-after-speech");
+
+  // The gate, then its way on once the sentries let the player pass, then
+  // the turrets, whose strip stays where the gate put it, and the robot.
+  f.TownFRM.Visible = false;
+  Scene(45);
+  NoteBattle("scene-45");
+  f.ExitGridToMap2.Visible = true;
+  NoteBattle("scene-45-way-on");
+  f.ExitGridToMap2.Visible = false;
+  Scene(46);
+  f.ExitGridToMap2.Visible = true;
+  NoteBattle("scene-46-way-on");
+  f.ExitGridToMap2.Visible = false;
+  Scene(200);
+  NoteBattle("scene-200");
+
+  ASSERT_GE(exits_.size(), 20u);
+  for (const auto& [path, exits] : exits_) {
+    SCOPED_TRACE(path);
+    const std::vector<assetgen::WayOut> ways = assetgen::WaysOutOf(path);
+    for (const assetgen::WayOut& w : ways) {
+      const Box way{w.x, w.y, w.w, w.h};
+      EXPECT_TRUE(std::any_of(exits.begin(), exits.end(), [&](const Box& e) { return way.Inside(e); }))
+          << "a way out drawn at " << way << " leads nowhere";
+    }
+    // Each exit shows the way at a glance: something drawn as one covers a
+    // good part of it.
+    for (const Box& e : exits) {
+      const bool shown = std::any_of(ways.begin(), ways.end(), [&](const assetgen::WayOut& w) {
+        const Box way{w.x, w.y, w.w, w.h};
+        return way.Inside(e) && way.w * way.h * 6 >= e.w * e.h;
+      });
+      EXPECT_TRUE(shown) << "the exit at " << e << " is not drawn as a way out";
+    }
+  }
+}
+
+// --- text over pictures ------------------------------------------------------------
+
+double Luma(Color argb) {
+  return 0.3 * ((argb >> 16) & 255) + 0.59 * ((argb >> 8) & 255) + 0.11 * (argb & 255);
+}
+
+// What lies under a label's text in the composed window: the window drawn
+// with and without the caption tells the text's pixels apart, and the
+// picture without it is measured there and a pixel around.
+struct Under {
+  int textPixels = 0;
+  double brightest = 0, darkest = 255;
+};
+
+Under UnderText(App& app, const Window& w, Label& label) {
+  const Surface with = app.Render(w);
+  const std::string caption = label.Caption;
+  label.Caption = "";
+  const Surface without = app.Render(w);
+  label.Caption = caption;
+  Under u;
+  const int W = with.Width(), H = with.Height();
+  std::vector<char> near(static_cast<size_t>(W) * H, 0);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      if ((with.Get(x, y) & 0xFFFFFF) == (without.Get(x, y) & 0xFFFFFF)) continue;
+      ++u.textPixels;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (x + dx >= 0 && y + dy >= 0 && x + dx < W && y + dy < H) near[static_cast<size_t>(y + dy) * W + x + dx] = 1;
+    }
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      if (near[static_cast<size_t>(y) * W + x]) {
+        const double l = Luma(without.Get(x, y));
+        u.brightest = std::max(u.brightest, l);
+        u.darkest = std::min(u.darkest, l);
+      }
+  return u;
+}
+
+// Bright text needs a deep ground, and an even one, or its letters drown in
+// the picture's own lights and edges.
+constexpr double kBrightest = 100, kSpread = 80;
+
+void ExpectLegible(App& app, const Window& w, Label& label, const std::string& where) {
+  SCOPED_TRACE(where + ": \"" + label.Caption + "\"");
+  ASSERT_FALSE(label.Caption.empty());
+  SaveShot(app.Render(w), where);
+  const Under u = UnderText(app, w, label);
+  ASSERT_GT(u.textPixels, 20) << "the text is not on show";
+  EXPECT_LE(u.brightest, kBrightest);
+  EXPECT_LE(u.brightest - u.darkest, kSpread);
+}
+
+TEST_F(ScreenArt, TheIntrosLinesStandOverDarkEvenGround) {
+  G().ShowMovieWindow();
+  IntroForm& m = *G().LoadedMovieWindow();
+  for (int step = 0; step <= 12; ++step) {
+    m.BriefingStep = step;
+    if (step == 0)
+      m.Timer2_Timer();
+    else
+      m.AdvanceBriefing();
+    ExpectLegible(App(), m.win, m.CommanderDialog, "intro-base-" + std::to_string(step));
+  }
+  // The prompt that blinks under the briefing, at its brightest.
+  ASSERT_TRUE(m.L2.Visible);
+  for (int i = 0; i < 5; ++i) m.EnterTimer_Timer();
+  ExpectLegible(App(), m.win, m.L2, "intro-base-prompt");
+  m.BriefingStep = 13;
+  m.Timer2_Timer();
+  ExpectLegible(App(), m.win, m.CommanderDialog, "intro-camp");
+  ExpectLegible(App(), m.win, m.L2, "intro-camp-prompt");
+  m.BriefingStep = 14;
+  m.Timer2_Timer();
+  ExpectLegible(App(), m.win, m.CommanderDialog, "intro-attack");
+  m.IntroAnime_AnimationDone();
+  for (int step = 1; step <= 12; ++step) {
+    m.Timer3_Timer();
+    if (!m.CommanderDialog.Caption.empty())
+      ExpectLegible(App(), m.win, m.CommanderDialog, "intro-aftermath-" + std::to_string(step));
+  }
+}
+
+TEST_F(ScreenArt, TheEldersLinesStandOverDarkEvenGround) {
+  F().LK.Caption = "100";
+  G().ShowMovieWindow();
+  IntroForm& m = *G().LoadedMovieWindow();
+  for (int step = 1; step <= 16; ++step) {
+    m.EndMovieBeginTimer_Timer();
+    if (m.CommanderDialog.Caption.empty()) continue;
+    ExpectLegible(App(), m.win, m.CommanderDialog, "end-movie-" + std::to_string(step));
+  }
+}
+
+// The battle screens: the gate sentry's challenge, and the figures' taunts
+// over the player's body on every ground a fight is fought on.
+TEST_F(ScreenArt, WhatTheFiguresSayInBattleStandsOverDarkEvenGround) {
+  Form1& f = F();
+  f.BattleFRM.Visible = true;
+  auto taunts = [&](const std::string& where) {
+    for (int roll : {5, 8}) {
+      S().EnemyHP[1] = S().EnemyHP[2] = 10;
+      f.PlayerDies(roll);
+      for (int i = 1; i <= 2; ++i)
+        ExpectLegible(App(), f.win, f.EnemyTalk[i], where + "-" + std::to_string(roll) + "-" + std::to_string(i));
+    }
+  };
+  for (int i = 1; i <= 2; ++i) {
+    f.Enemy[i].LoadAnimation("\\Gfx\\HMLthrA1");
+    f.Enemy[i].Visible = true;
+  }
+  for (int k = 0; k <= 2; ++k) {
+    f.BattleFRM.SetPicture(f.Ground[k].Picture());
+    taunts("battle-ground-" + std::to_string(k));
+  }
+  f.BattleFRM.LoadPicture("\\Gfx\\Maps\\SA");
+  taunts("battle-post");
+
+  Scene(45);
+  ExpectLegible(App(), f.win, f.EnemyTalk[1], "gate-sentry");
+  taunts("battle-gate");
+}
+
+// The town's remark line, over the heads of those who speak: the bystanders
+// of Tubby's shop and the casino hall whatever they say, the shop's chatter
+// from its first line to its last, and Korgan at his locker.
+TEST_F(ScreenArt, WhatTheTownsPeopleSayStandsOverDarkEvenGround) {
+  Form1& f = F();
+  f.TownFRM.Visible = true;
+  const struct {
+    int scene, unit;
+  } bystanders[] = {{5, 1}, {5, 2}, {6, 1}};
+  for (const auto& b : bystanders)
+    for (int roll = 1; roll <= 10; ++roll) {
+      Scene(b.scene);
+      S().Roll10 = roll;
+      S().SelectedUnit = b.unit;
+      f.NPCMsg.Caption = "";
+      f.StartTalk();
+      if (f.NPCMsg.Caption.empty()) continue;  // this roll keeps the line as it was
+      ExpectLegible(App(), f.win, f.NPCMsg,
+                    "remark-" + std::to_string(b.scene) + "-" + std::to_string(b.unit) + "-" + std::to_string(roll));
+    }
+  Scene(5);
+  for (int step = 1; step <= 44; ++step) {
+    f.NPCMsg.Caption = "";
+    f.NPCTalkTimer_Timer();
+    if (!f.NPCMsg.Caption.empty()) ExpectLegible(App(), f.win, f.NPCMsg, "chatter-" + std::to_string(step));
+  }
+  f.NPCTalkTimer.Stop();
+  Scene(9);
+  ASSERT_TRUE(f.AddictMan.Visible);
+  for (int met = 0; met <= 1; ++met) {
+    S().QuestFlags[FlagMetKorgan] = met;
+    S().SelectedUnit = 0;
+    f.UseSkillRepair_Click();
+    ExpectLegible(App(), f.win, f.NPCMsg, "korgan-at-his-locker-" + std::to_string(met));
+  }
+}
+
+// The credits scroll over the whole splash picture: from their start at the
+// bottom until they have left the window.
+TEST_F(ScreenArt, TheCreditsScrollOverDarkEvenGround) {
+  F().B3_MouseUp();
+  Form2& credits = G().Splash();
+  ASSERT_TRUE(credits.castlabel.Visible);
+  for (int tick = 0; tick <= 440; tick += 40) {
+    ExpectLegible(App(), credits.win, credits.castlabel, "credits-" + std::to_string(tick));
+    for (int k = 0; k < 40; ++k) credits.Timer2_Timer();
+  }
+}
+
+}  // namespace
+}  // namespace korvessa::testing
