@@ -55,6 +55,14 @@ void Form1::SkillLbl_MouseDown(int index, int button) {
 
 void Form1::CharOk_MouseUp() {
   ReleaseButton(CharOk, 0);
+  NameLabel.Caption = gs.PlayerName;
+  // The sheet in view mode only shows the state. The battle and the timers go
+  // on while it is up, so what its labels show may be old by now: writing
+  // them back would undo a skill gained or a stat changed in the meantime.
+  if (gs.CreatingChar == kFalse) {
+    CharFRM.Visible = false;
+    return;
+  }
   gs.Strength = LabelNumber(ST);
   gs.Agility = LabelNumber(AG);
   gs.ArmorClass = LabelNumber(AC);
@@ -67,12 +75,7 @@ void Form1::CharOk_MouseUp() {
   gs.RepairSkill = LabelNumber(SkillRepair);
   gs.MedicSkill = LabelNumber(SkillMedic);
   gs.OutdoorsSkill = LabelNumber(SkillOutdoors);
-  NameLabel.Caption = gs.PlayerName;
 
-  if (gs.CreatingChar == kFalse) {
-    CharFRM.Visible = false;
-    return;
-  }
   const std::string& name = YourName.Text;
   if (name == "Vesk" || name == "Dromble") {
     ShowMessage("Недопустимое имя персонажа. Такой персонаж в игре уже есть.");
