@@ -76,8 +76,10 @@ class Form1 {
   plat::PictureBox& GameBox = Make<plat::PictureBox>("GameBox");  // pixel scale
   plat::PictureBox& InvFRM = Make<plat::PictureBox>("InvFRM");
   plat::PictureBox& ShelfTakerFRM = Make<plat::PictureBox>("ShelfTakerFRM");
-  plat::PictureBox& ExitBox = Make<plat::PictureBox>("ExitBox");
   plat::PictureBox& CharFRM = Make<plat::PictureBox>("CharFRM");
+  // The quit question and the encounter prompt come over whatever is up, an
+  // open sheet too (it stays up over the map after a town's exit).
+  plat::PictureBox& ExitBox = Make<plat::PictureBox>("ExitBox");
   plat::PictureBox& MisgBox = Make<plat::PictureBox>("MisgBox");
 
   // ===== core: the main menu
