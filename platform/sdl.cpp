@@ -287,6 +287,8 @@ class SdlBackend : public Backend {
 
   // Reads the window's surface back, so a test sees what went to the window,
   // not only our own frame.
+  std::string CursorShown() const override { return cursorPath_ == "\x01" ? "" : cursorPath_; }
+
   bool Capture(Surface& out) override {
     SDL_Surface* target = window_ ? SDL_GetWindowSurface(window_) : nullptr;
     if (!target || shownW_ == 0) return false;
