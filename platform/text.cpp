@@ -189,6 +189,13 @@ int MeasureText(const Font& f, const std::string& utf8) {
   return font ? Width(font, utf8) : 0;
 }
 
+int MeasureTextHeight(const Font& f, const std::string& utf8, int width, bool wrap) {
+  TTF_Font* font = Cache().Get(f);
+  if (!font || utf8.empty()) return 0;
+  const int lines = static_cast<int>(Lines(font, utf8, width, wrap).size());
+  return (lines - 1) * LineSpacing(FontPixelSize(f)) + TTF_FontHeight(font);
+}
+
 void DrawText(Surface& dst, const std::string& utf8, const Rect& box, const TextStyle& style,
               bool wrap, const Rect& clip) {
   if (utf8.empty()) return;
