@@ -194,6 +194,8 @@ void DrawText(Surface& dst, const std::string& utf8, const Rect& box, const Text
               bool wrap, const Rect& clip);
 int FontPixelSize(const Font& f);
 int MeasureText(const Font& f, const std::string& utf8);
+// The lines a text is laid out in, in a box of that width, as it is drawn.
+std::vector<std::string> TextLines(const Font& f, const std::string& utf8, int width, bool wrap);
 // How tall a text is laid out in a box of that width, from its first line's
 // top to its last line's bottom, in pixels.
 int MeasureTextHeight(const Font& f, const std::string& utf8, int width, bool wrap);

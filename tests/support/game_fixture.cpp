@@ -21,6 +21,17 @@ int CountNear(const plat::Surface& s, plat::Rect r, plat::Color c, int tolerance
   return n;
 }
 
+int InkDepth(const plat::Label& l, const std::string& text) {
+  const plat::Rect r = l.PixelRect();
+  plat::Surface s(r.w, r.h * 4, 0xFF000000u);
+  const plat::Rect all{0, 0, s.Width(), s.Height()};
+  plat::DrawText(s, text, all, plat::TextStyle{l.Font, plat::kWhite, l.Alignment}, !l.AutoSize, all);
+  for (int y = s.Height() - 1; y >= 0; --y)
+    for (int x = 0; x < s.Width(); ++x)
+      if ((s.Get(x, y) & 0xFFFFFFu) != 0) return y + 1;
+  return 0;
+}
+
 const talk::NodeTable& EveryTalkNode() {
   static const std::vector<talk::Node> nodes = [] {
     std::vector<talk::Node> all;

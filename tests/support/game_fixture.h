@@ -22,6 +22,11 @@ namespace korvessa::testing {
 // How many pixels of a rectangle are within `tolerance` of a colour, on each channel.
 int CountNear(const plat::Surface& s, plat::Rect r, plat::Color c, int tolerance);
 
+// How far down from the label's top a text reaches when it is laid out as
+// the label lays it out, in a box with no bottom edge to cut it.
+int InkDepth(const plat::Label& l, const std::string& text);
+inline int InkDepth(const plat::Label& l) { return InkDepth(l, l.Caption); }
+
 // The game's conversation nodes, and an empty node for every other number, for
 // tests of which node a unit opens whose conversation is not written yet.
 const talk::NodeTable& EveryTalkNode();
