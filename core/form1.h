@@ -258,6 +258,8 @@ class Form1 {
   void ReleaseButton(plat::PictureBox& button, int releasedPic);
   // The character sheet in view mode, as CharBtn's release and key C show it.
   void ShowCharacterSheet();
+  // The sheet's name label takes PlayerName, in a size that shows it whole.
+  void ShowName();
   // The item procedures. AddItem and AddShelfItem place AddItemCode with
   // AddItemRounds in the first empty slot and answer whether they did (when
   // the list is full they show their message and place nothing), so that a

@@ -80,6 +80,28 @@ void GameTest::CreateCharacter(const std::string& name, int statIndex) {
   bench::MakeCharacter(*app_, F(), name, statIndex);
 }
 
+void GameTest::ExpectNameShownWhole(const std::string& name) {
+  Form1& f = F();
+  SCOPED_TRACE(name);
+  ASSERT_TRUE(f.CharFRM.Visible);
+  const plat::Label& label = f.NameLabel;
+  EXPECT_TRUE(label.Visible);
+  EXPECT_FALSE(f.YourName.Visible);
+  EXPECT_EQ(label.Caption, name);
+  const plat::Rect box = label.PixelRect();
+  EXPECT_GT(InkDepth(label), 0);
+  EXPECT_LE(InkDepth(label), box.h);
+  // Its room ends before the first stat and the divider.
+  const plat::Control* neighbours[] = {&f.SkillLbl[7], &f.SkillLbl[0], &f.SkillLbl[15], &f.ST};
+  for (const plat::Control* c : neighbours)
+    EXPECT_TRUE(box.Intersect(c->PixelRect()).Empty()) << c->Name() << c->Index();
+  EXPECT_LT(box.x + box.w, f.Line2.X1 / plat::kTwipsPerPixel + f.CharFRM.PixelRect().x);
+  // A short name keeps the sheet's own size.
+  if (plat::MeasureText(f.SkillLbl[15].Font, name) <= box.w) {
+    EXPECT_EQ(label.Font.points, f.SkillLbl[15].Font.points);
+  }
+}
+
 std::string GameTest::Message() {
   Form1& f = F();
   return f.MisgBox.Visible ? f.MsgBoxMsg.Caption : "";

@@ -67,6 +67,9 @@ class GameTest : public ::testing::Test {
   void Key(int code) { app_->InjectKey(code); }
   // The text of the message box when it is up, "" when it is hidden.
   std::string Message();
+  // The sheet is up in view mode and its name label shows this name whole,
+  // within its own room on the sheet.
+  void ExpectNameShownWhole(const std::string& name);
 
   std::filesystem::path folder_;
   std::unique_ptr<plat::App> app_;
