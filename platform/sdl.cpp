@@ -285,10 +285,10 @@ class SdlBackend : public Backend {
       SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   }
 
-  // Reads the window's surface back, so a test sees what went to the window,
-  // not only our own frame.
   std::string CursorShown() const override { return cursorPath_ == "\x01" ? "" : cursorPath_; }
 
+  // Reads the window's surface back, so a test sees what went to the window,
+  // not only our own frame.
   bool Capture(Surface& out) override {
     SDL_Surface* target = window_ ? SDL_GetWindowSurface(window_) : nullptr;
     if (!target || shownW_ == 0) return false;
