@@ -131,15 +131,22 @@ TEST(CursorOnTheRealBackend, TheLoopShowsTheCursorOfThePlaceUnderThePointer) {
   {
     Game game(*app);
     game.Start();
-    // Each tick of a window of the test's own reads what the loop has shown
-    // since the last move, and moves the pointer on.
+    // Each tick of a window of the test's own reads what the loop shows since
+    // the last move, and once it shows the place's cursor (or a second has
+    // passed, however slowly the machine runs) moves the pointer on.
     Window stepper(*app, "Stepper");
     auto& tick = stepper.AddTimer("Tick", 50, true);
     size_t step = 0;
+    int waited = 0;
     tick.Tick = [&] {
       Form1* f = game.LoadedMainWindow();
       if (!f || !f->win.Visible()) return;
-      if (step > 0) shown.push_back(named(app->GetBackend().CursorShown()));
+      if (step > 0) {
+        const std::string now = named(app->GetBackend().CursorShown());
+        if (now != expected.back() && ++waited < 20) return;
+        shown.push_back(now);
+        waited = 0;
+      }
       if (step == 1) {
         f->MainMenu.Visible = false;
         f->GameBox.Visible = true;
