@@ -55,6 +55,14 @@ void Form1::SkillLbl_MouseDown(int index, int button) {
 
 void Form1::CharOk_MouseUp() {
   ReleaseButton(CharOk, 0);
+  ShowName();
+  // The sheet in view mode only shows the state. The battle and the timers go
+  // on while it is up, so what its labels show may be old by now: writing
+  // them back would undo a skill gained or a stat changed in the meantime.
+  if (gs.CreatingChar == kFalse) {
+    CharFRM.Visible = false;
+    return;
+  }
   gs.Strength = LabelNumber(ST);
   gs.Agility = LabelNumber(AG);
   gs.ArmorClass = LabelNumber(AC);
@@ -67,12 +75,7 @@ void Form1::CharOk_MouseUp() {
   gs.RepairSkill = LabelNumber(SkillRepair);
   gs.MedicSkill = LabelNumber(SkillMedic);
   gs.OutdoorsSkill = LabelNumber(SkillOutdoors);
-  NameLabel.Caption = gs.PlayerName;
 
-  if (gs.CreatingChar == kFalse) {
-    CharFRM.Visible = false;
-    return;
-  }
   const std::string& name = YourName.Text;
   if (name == "Vesk" || name == "Dromble") {
     ShowMessage("Недопустимое имя персонажа. Такой персонаж в игре уже есть.");
@@ -127,6 +130,17 @@ void Form1::NewGameSetup() {
   game.ShowMovieWindow();
 }
 
+void Form1::ShowName() {
+  NameLabel.Caption = gs.PlayerName;
+  // A name may be 24 letters, and it is shown whole: on up to two lines of
+  // the sheet's own size, or else in the largest smaller size that holds it.
+  const Rect box = NameLabel.PixelRect();
+  for (double points : {8.25, 7.5, 6.75, 6.0, 5.25}) {
+    NameLabel.Font = SansBold(points);
+    if (MeasureTextHeight(NameLabel.Font, NameLabel.Caption, box.w, true) <= box.h) break;
+  }
+}
+
 void Form1::CharBtn_MouseUp() {
   InvFRM.Visible = false;
   ReleaseButton(CharBtn, 4);
@@ -135,7 +149,7 @@ void Form1::CharBtn_MouseUp() {
 
 void Form1::ShowCharacterSheet() {
   gs.CreatingChar = kFalse;
-  NameLabel.Caption = gs.PlayerName;
+  ShowName();
   // A loaded game never went through the creation's confirmation, which is
   // what first shows the name.
   NameLabel.Visible = true;

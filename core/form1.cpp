@@ -188,7 +188,8 @@ void Form1::DesignCharacterSheet() {
   YourName.BorderStyle = false;
   YourName.Font = f;
   YourName.MaxLength = 24;
-  Caption(NameLabel, 1320, 360, 1455, 255, "1", kGreen, f);
+  // Two lines' room for a long name, up to the divider and the first stat.
+  Caption(NameLabel, 1320, 360, 1500, 360, "1", kGreen, f);
   NameLabel.Visible = false;
 
   Label* stats[] = {&ST, &AG, &CH, &INTG, &LK};

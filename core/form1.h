@@ -76,8 +76,10 @@ class Form1 {
   plat::PictureBox& GameBox = Make<plat::PictureBox>("GameBox");  // pixel scale
   plat::PictureBox& InvFRM = Make<plat::PictureBox>("InvFRM");
   plat::PictureBox& ShelfTakerFRM = Make<plat::PictureBox>("ShelfTakerFRM");
-  plat::PictureBox& ExitBox = Make<plat::PictureBox>("ExitBox");
   plat::PictureBox& CharFRM = Make<plat::PictureBox>("CharFRM");
+  // The quit question and the encounter prompt come over whatever is up, an
+  // open sheet too (it stays up over the map after a town's exit).
+  plat::PictureBox& ExitBox = Make<plat::PictureBox>("ExitBox");
   plat::PictureBox& MisgBox = Make<plat::PictureBox>("MisgBox");
 
   // ===== core: the main menu
@@ -256,6 +258,8 @@ class Form1 {
   void ReleaseButton(plat::PictureBox& button, int releasedPic);
   // The character sheet in view mode, as CharBtn's release and key C show it.
   void ShowCharacterSheet();
+  // The sheet's name label takes PlayerName, in a size that shows it whole.
+  void ShowName();
   // The item procedures. AddItem and AddShelfItem place AddItemCode with
   // AddItemRounds in the first empty slot and answer whether they did (when
   // the list is full they show their message and place nothing), so that a

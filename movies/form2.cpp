@@ -97,6 +97,11 @@ Form2::Form2(Game& g) : game(g), win(g.app, "Form2") {
     text += kCredits[i];
   }
   castlabel.Caption = text;
+  // The label holds the whole text, so that its last line scrolls up and out
+  // of the window like the first; at the game's font metrics the text runs
+  // past the design height.
+  const int textHeight = MeasureTextHeight(castlabel.Font, text, castlabel.PixelRect().w, true);
+  castlabel.Height = std::max(castlabel.Height, textHeight * kTwipsPerPixel);
 
   Sound1.SetSoundRepeat(1);
   Sound1.SetVolume(-600);

@@ -477,8 +477,10 @@ void App::RemoveControl(Control* c) {
 std::string App::CursorAt(int x, int y) const {
   Window* w = FrontWindow();
   if (!w) return {};
-  for (Control* c = w->HitTest(x, y); c; c = c->Parent())
+  for (Control* c = w->HitTest(x, y); c; c = c->Parent()) {
+    if (c->MouseIcon == kStandardArrow) return {};
     if (!c->MouseIcon.empty()) return c->MouseIcon;
+  }
   return w->MouseIcon;
 }
 

@@ -50,6 +50,8 @@ class Backend {
   // Shows the frame; only the areas in `changed` differ from the last one.
   virtual void Present(const Surface& frame, const std::vector<Rect>& changed) = 0;
   virtual void SetCursor(const std::string& path) { (void)path; }
+  // The cursor picture it was last told to show, empty for the arrow (tests).
+  virtual std::string CursorShown() const { return {}; }
   virtual void WindowShown(bool anyVisible) = 0;
   virtual AudioSink& Audio() = 0;
   // Reads back the last presented frame where the backend can (tests).
@@ -119,6 +121,10 @@ class App {
 
   Window* FrontWindow() const;
   Surface Render(const Window& w) const;
+  // The cursor picture the front window shows at window pixel (x, y): the
+  // MouseIcon of the control there or of its nearest container that has one,
+  // else the window's; empty for the standard arrow.
+  std::string CursorAt(int x, int y) const;
 
   // Loading with a cache: each file is read once.
   PictureRef LoadPicture(std::string_view path);
@@ -141,7 +147,6 @@ class App {
   void Dispatch(const RawEvent& e);
   long long NextDue(bool includeCatchUp) const;
   bool RunDueAt(long long t);  // runs one due timer or frame at time <= t
-  std::string CursorAt(int x, int y) const;
   void DispatchMouseDown(const RawEvent& e);
   void DispatchMouseUp(const RawEvent& e);
   void DispatchMouseMove(const RawEvent& e);
@@ -197,5 +202,10 @@ void DrawText(Surface& dst, const std::string& utf8, const Rect& box, const Text
               bool wrap, const Rect& clip);
 int FontPixelSize(const Font& f);
 int MeasureText(const Font& f, const std::string& utf8);
+// The lines a text is laid out in, in a box of that width, as it is drawn.
+std::vector<std::string> TextLines(const Font& f, const std::string& utf8, int width, bool wrap);
+// How tall a text is laid out in a box of that width, from its first line's
+// top to its last line's bottom, in pixels.
+int MeasureTextHeight(const Font& f, const std::string& utf8, int width, bool wrap);
 
 }  // namespace plat

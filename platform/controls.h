@@ -17,6 +17,9 @@ namespace plat {
 class Window;
 class App;
 
+// A MouseIcon that is no picture: the system's standard arrow.
+inline const std::string kStandardArrow = "<arrow>";
+
 enum class ControlKind { PictureBox, Image, Label, TextBox, Line, Frame, AniGif };
 
 class Control {
@@ -35,7 +38,8 @@ class Control {
   int Left = 0, Top = 0, Width = 0, Height = 0;
   bool Visible = true;
   bool Enabled = true;
-  // A cursor picture path ("\Gfx\Ui\ExitCursor"); empty takes the parent's.
+  // A cursor picture path ("\Gfx\Ui\ExitCursor"); empty takes the parent's,
+  // kStandardArrow shows the system's arrow here whatever the parent shows.
   std::string MouseIcon;
 
   void Move(int left, int top) { Left = left; Top = top; }

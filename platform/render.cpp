@@ -127,9 +127,14 @@ class Composer {
         Fill(r, ToArgb(tb.BackColor), clip);
         if (tb.BorderStyle) Add(DrawStep::Frame, r, clip).argb = 0xFF808080;
         Rect inner{r.x + 2, r.y + 1, r.w - 4, r.h - 1};
-        Text(tb.Text, inner, TextStyle{tb.Font, tb.ForeColor, Align::Left}, false, clip);
+        // The end being typed stays in view: a text wider than the box is
+        // shifted left, and what goes past the box's left edge is cut.
+        const int width = MeasureText(tb.Font, tb.Text);
+        const int shift = std::max(0, width + 2 - inner.w);
+        Text(tb.Text, {inner.x - shift, inner.y, inner.w + shift, inner.h},
+             TextStyle{tb.Font, tb.ForeColor, Align::Left}, false, clip.Intersect(inner));
         if (tb.HasFocus()) {
-          int cx = inner.x + MeasureText(tb.Font, tb.Text) + 1;
+          int cx = inner.x - shift + width + 1;
           Fill({cx, inner.y + 1, 1, std::max(1, inner.h - 2)}, ToArgb(tb.ForeColor), clip);
         }
         break;

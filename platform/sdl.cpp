@@ -337,6 +337,8 @@ class SdlBackend : public Backend {
       SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   }
 
+  std::string CursorShown() const override { return cursorPath_ == "\x01" ? "" : cursorPath_; }
+
   // Reads the window's surface back, so a test sees what went to the window,
   // not only our own frame.
   bool Capture(Surface& out) override {

@@ -121,6 +121,8 @@ std::vector<std::string> Lines(TTF_Font* font, const std::string& text, int widt
   std::vector<std::string> out;
   for (const std::string& p : paragraphs) {
     std::string line;
+    // Where the line's last word and the blanks before it begin.
+    size_t lastWord = 0, lastBlanks = 0;
     size_t i = 0;
     while (i < p.size()) {
       size_t start = i;
@@ -130,6 +132,18 @@ std::vector<std::string> Lines(TTF_Font* font, const std::string& text, int widt
       std::string spaces = p.substr(start, wordStart - start);
       std::string word = p.substr(wordStart, i - wordStart);
       std::string tryLine = line + spaces + word;
+      if (Width(font, tryLine) > width && !line.empty() && lastBlanks > 0 && line.back() == ':' &&
+          !word.empty() && word[0] >= '0' && word[0] <= '9') {
+        // A caption ("Занято:") goes to the next line with its number.
+        std::string carried = line.substr(lastWord) + spaces + word;
+        if (Width(font, carried) <= width) {
+          out.push_back(line.substr(0, lastBlanks));
+          lastBlanks = 0;
+          lastWord = 0;
+          line = carried;
+          continue;
+        }
+      }
       if (Width(font, tryLine) <= width || line.empty()) {
         if (Width(font, tryLine) > width && line.empty() && !word.empty()) {
           // A word wider than the box is broken where it no longer fits.
@@ -146,12 +160,16 @@ std::vector<std::string> Lines(TTF_Font* font, const std::string& text, int widt
             k += n;
           }
           line = piece;
+          lastBlanks = lastWord = 0;
         } else {
+          lastBlanks = line.size();
+          lastWord = line.size() + spaces.size();
           line = tryLine;
         }
       } else {
         out.push_back(line);
         line = word;
+        lastBlanks = lastWord = 0;
       }
     }
     out.push_back(line);
@@ -187,6 +205,18 @@ int FontPixelSize(const Font& f) {
 int MeasureText(const Font& f, const std::string& utf8) {
   TTF_Font* font = Cache().Get(f);
   return font ? Width(font, utf8) : 0;
+}
+
+std::vector<std::string> TextLines(const Font& f, const std::string& utf8, int width, bool wrap) {
+  TTF_Font* font = Cache().Get(f);
+  if (!font || utf8.empty()) return {};
+  return Lines(font, utf8, width, wrap);
+}
+
+int MeasureTextHeight(const Font& f, const std::string& utf8, int width, bool wrap) {
+  const int lines = static_cast<int>(TextLines(f, utf8, width, wrap).size());
+  if (lines == 0) return 0;
+  return (lines - 1) * LineSpacing(FontPixelSize(f)) + TTF_FontHeight(Cache().Get(f));
 }
 
 void DrawText(Surface& dst, const std::string& utf8, const Rect& box, const TextStyle& style,

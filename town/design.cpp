@@ -22,6 +22,9 @@ void Form1::DesignTown() {
   // is cut to it instead of covering the hit points, the buttons and the log.
   TownFRM.AutoSize = false;
   TownFRM.Visible = false;
+  // The bare picture shows the plain arrow, so that the people, the things
+  // and the ways out stand out by their own cursors.
+  TownFRM.MouseIcon = kStandardArrow;
   TownYou.Move(192, 120, 55, 87);
   TownYou.AnimLoops = 999;
 

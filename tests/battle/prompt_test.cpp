@@ -116,6 +116,27 @@ TEST_F(BattleTest, NoLetsTheWalkGoOnAndTheNextRollComesAFull3SecondsLater) {
   EXPECT_EQ(f.LocPicture.Picture(), f.LocIco[0].Picture());
 }
 
+// The sheet stays up over the map after a town's exit; the prompt comes
+// over it, where its answers can be clicked.
+TEST_F(BattleTest, ThePromptComesOverASheetLeftOpenOnTheMap) {
+  StartWalking();
+  Form1& f = F();
+  f.ShowCharacterSheet();
+  Roll(1, 3);
+  S().OutdoorsSkill = 5;
+  Advance(4000);
+  ASSERT_TRUE(f.ExitBox.Visible);
+  ASSERT_TRUE(f.CharFRM.Visible);
+  ASSERT_EQ(f.YNMsg.Caption, "Хотите встретить пару злобных работорговцев?");
+  const Rect box = f.ExitBox.PixelRect();
+  const Control* hit = f.win.HitTest(box.x + box.w / 2, box.y + box.h / 2);
+  while (hit && hit != &f.ExitBox) hit = hit->Parent();
+  EXPECT_EQ(hit, &f.ExitBox);
+  Click(f.Yea);
+  EXPECT_FALSE(f.ExitBox.Visible);
+  EXPECT_TRUE(f.BattleFRM.EffectivelyVisible());
+}
+
 TEST_F(BattleTest, TheSeventiethPromptGivesTheOutdoorsGainAsTheBoxIsShown) {
   StartWalking();
   Form1& f = F();

@@ -189,5 +189,59 @@ TEST_F(Creation, TheSheetInViewModeShowsTheStateAndChangesNothing) {
   EXPECT_TRUE(S() == before);
 }
 
+// Names of 24 letters, the most a name takes: the widest letters, with a
+// blank where it wraps worst, and names that fit the sheet's own size.
+const std::string kNames[] = {
+    "ШШШШШШШШШШШШШШШШШШШШШШШШ", "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ", "ШЖШЖШЖШЖШЖШЖШЖШЖШЖШЖШЖШЖ",
+    "Ш ШШШШШШШШШШШШШШШШШШШШШШ", "Константин Шереметьев-Ж", "Ким",
+};
+
+TEST_F(Creation, ALongNameShowsWholeOnTheSheetAfterCreation) {
+  for (const std::string& name : kNames) {
+    TearDown();
+    SetUp();
+    Form1& f = F();
+    App().ClickOn(f.YourName);
+    for (int i = 0; i < 3; ++i) App().InjectKey(kKeyBack);
+    App().Type(name);
+    ASSERT_EQ(f.YourName.Text, name);
+    Down(8);
+    for (int i = 0; i < 3; ++i) Down(0);
+    PressAndRelease(f.CharOk);
+    ASSERT_EQ(S().PlayerName, name);
+    f.win.Show();
+    f.GameBox.Visible = true;
+    PressAndRelease(f.CharBtn);
+    ExpectNameShownWhole(name);
+  }
+}
+
+// Each letter typed shows at the box's end, beside the caret, however long
+// the name grows.
+TEST_F(Creation, TheNameBoxKeepsTheEndBeingTypedInView) {
+  Form1& f = F();
+  const TextBox& box = f.YourName;
+  App().ClickOn(box);
+  for (int i = 0; i < 3; ++i) App().InjectKey(kKeyBack);
+  const Rect r = box.PixelRect();
+  const std::string letters[] = {"Ш", "Ж"};
+  for (int n = 1; n <= 24; ++n) {
+    SCOPED_TRACE(n);
+    App().Type(letters[n % 2]);
+    const Surface shot = App().Render(f.win);
+    // The caret: the one column of the box that the fore colour fills nearly
+    // from top to bottom.
+    int caret = -1;
+    for (int x = r.x; x < r.x + r.w; ++x)
+      if (CountNear(shot, {x, r.y, 1, r.h}, box.ForeColor, 40) >= r.h - 4) caret = x;
+    ASSERT_GE(caret, r.x) << "no caret in the box";
+    // The letter just typed, whole, right before it.
+    const int letter = MeasureText(box.Font, letters[n % 2]);
+    EXPECT_GT(CountNear(shot, {caret - letter - 1, r.y, letter + 1, r.h}, box.ForeColor, 40), 8);
+    EXPECT_GE(caret - letter - 1, r.x);
+  }
+  EXPECT_EQ(box.Text.size(), 48u);  // 24 letters of two bytes
+}
+
 }  // namespace
 }  // namespace korvessa::testing

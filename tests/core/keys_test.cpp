@@ -232,5 +232,68 @@ TEST_F(Keys, InventorySheetAndQuitQuestion) {
   EXPECT_EQ(S().HealFatigue, before);
 }
 
+// The sheet only shows the state: what changes while it is up stays when
+// "Done" closes it.
+TEST_F(Keys, DoneOnTheSheetKeepsWhatChangedWhileItWasUp) {
+  Form1& f = F();
+  GameState& s = S();
+  s.MedicSkill = 5;
+  s.MedicCount = 54;
+  Key(67);
+  ASSERT_TRUE(f.CharFRM.Visible);
+  ASSERT_EQ(f.SkillMedic.Caption, "5");
+  s.Roll10 = 1;
+  Key(77);
+  EXPECT_EQ(LastLog(), "* Ты вылечил 12 очков здоровья.");
+  EXPECT_NE(f.MsgBoxLbl.Caption.find("* Умение медицины повысилось на 1."), std::string::npos);
+  ASSERT_EQ(s.MedicSkill, 6);
+  // Whatever else changes meanwhile (a skill gained on the road, a drug, a
+  // conversation) stays too.
+  s.Strength = 8;
+  s.Agility = 3;
+  s.ArmorClass = 4;
+  s.Charisma = 2;
+  s.Intelligence = 9;
+  s.Luck = 1;
+  s.WeaponSkill = 11;
+  s.TalkSkill = 7;
+  s.ScienceSkill = 6;
+  s.RepairSkill = 4;
+  s.OutdoorsSkill = 10;
+  const GameState before = s;
+  PressAndRelease(f.CharOk);
+  EXPECT_FALSE(f.CharFRM.Visible);
+  EXPECT_EQ(s.MedicSkill, 6);
+  EXPECT_TRUE(s == before);
+}
+
+// A point's control and the panel it lies on.
+bool Within(const Control* c, const Control& panel) {
+  for (; c; c = c->Parent())
+    if (c == &panel) return true;
+  return false;
+}
+
+TEST_F(Keys, TheQuitQuestionComesOverAnOpenSheet) {
+  Form1& f = F();
+  Key(67);
+  ASSERT_TRUE(f.CharFRM.Visible);
+  Key(27);
+  ASSERT_TRUE(f.ExitBox.Visible);
+  const Rect box = f.ExitBox.PixelRect();
+  EXPECT_TRUE(Within(f.win.HitTest(box.x + box.w / 2, box.y + box.h / 2), f.ExitBox));
+  EXPECT_TRUE(Within(f.win.HitTest(box.x + 2, box.y + 2), f.ExitBox));
+  // The answer is reached where it shows.
+  Click(f.Nope);
+  EXPECT_FALSE(f.ExitBox.Visible);
+  EXPECT_TRUE(f.GameBox.Enabled);
+  EXPECT_TRUE(f.CharFRM.Visible);
+  // The message box still stands above it.
+  Key(27);
+  f.ShowMessage("Сообщение.");
+  const Rect message = f.MisgBox.PixelRect();
+  EXPECT_TRUE(Within(f.win.HitTest(message.x + message.w / 2, message.y + message.h / 2), f.MisgBox));
+}
+
 }  // namespace
 }  // namespace korvessa::testing

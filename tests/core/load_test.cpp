@@ -25,13 +25,13 @@ class Loading : public GameTest {
     return out;
   }
   // A game in progress, saved through the save button.
-  GameState SaveAGame(int scene) {
+  GameState SaveAGame(int scene, const std::string& name = " Ким, \"Ёж\" ") {
     Form1& f = F();
     f.MainMenu.Visible = false;
     f.GameBox.Visible = true;
     GameState& s = S();
     s.SceneNo = scene;
-    s.PlayerName = " Ким, \"Ёж\" ";
+    s.PlayerName = name;
     s.HP = 41; s.MaxHP = 77; s.Ammo = 12; s.HandItem = 10; s.HandRounds = 12;
     s.RepDen = -40; s.RepKlamath = 15; s.RepPatrol = -3;
     s.Strength = 5; s.Agility = 7; s.Luck = 4; s.Intelligence = 6;
@@ -139,6 +139,18 @@ TEST_F(Loading, TheSheetOfALoadedGameShowsTheName) {
   ASSERT_TRUE(f.CharFRM.Visible);
   EXPECT_TRUE(f.NameLabel.Visible);
   EXPECT_EQ(f.NameLabel.Caption, " Ким, \"Ёж\" ");
+}
+
+// A name of 24 wide letters comes back whole on the sheet of the loaded game.
+TEST_F(Loading, ALongNameShowsWholeOnTheSheetAfterALoad) {
+  const std::string name = "ЖШЖШЖШЖШЖШЖШЖШЖШЖШЖШЖШЖШ";
+  SaveAGame(9, name);
+  Restart();
+  PressAndRelease(F().LoadBtn);
+  ASSERT_EQ(Message(), "");
+  App().MoveOver(F().GameBox);
+  Key(67);  // C
+  ExpectNameShownWhole(name);
 }
 
 // The damaged files come from a game unlike the running one, so a load that

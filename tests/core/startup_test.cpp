@@ -124,9 +124,69 @@ TEST_F(GameTest, CreditsHave91LinesAndTheScrollStopsOnceTheTextHasLeft) {
   StartToMainMenu();
   PressAndRelease(F().B3);
   Form2& credits = *G().LoadedSplash();
-  Advance(521 * 100);
+  // 40 twips a tick from the bottom, until the label's end is past the top.
+  const int ticks = (6555 + credits.castlabel.Height) / 40 + 1;
+  Advance((ticks - 1) * 100);
+  EXPECT_GE(credits.castlabel.Top + credits.castlabel.Height, 0);
+  EXPECT_TRUE(credits.Timer2.Enabled());
+  Advance(100);
   EXPECT_LT(credits.castlabel.Top + credits.castlabel.Height, 0);
   EXPECT_FALSE(credits.Timer2.Enabled());
+}
+
+// The last line, alone after the blank lines before it, comes up from the
+// bottom of the window and leaves it at the top, as every line before it.
+TEST_F(GameTest, TheCreditsLastLineScrollsThroughTheWindowAndOut) {
+  StartToMainMenu();
+  PressAndRelease(F().B3);
+  Form2& credits = *G().LoadedSplash();
+  Label& cast = credits.castlabel;
+  const int windowHeight = credits.win.PixelHeight();
+  // The last line's own ink, drawn alone at the label's width.
+  const std::string last = Form2::kCredits[Form2::CreditLines() - 1];
+  Surface alone(cast.PixelRect().w, 40, 0xFF000000u);
+  DrawText(alone, last, {0, 0, alone.Width(), alone.Height()}, TextStyle{cast.Font, kWhite, cast.Alignment},
+           true, {0, 0, alone.Width(), alone.Height()});
+  const int lastInk = alone.Width() * alone.Height() - CountNear(alone, {0, 0, alone.Width(), alone.Height()},
+                                                                 kBlack, 0);
+  ASSERT_GT(lastInk, 100);
+  // The text's ink in the window: where the window differs with it hidden.
+  auto ink = [&](int& top, int& bottom) {
+    Surface with = App().Render(credits.win);
+    cast.Visible = false;
+    Surface without = App().Render(credits.win);
+    cast.Visible = true;
+    int n = 0;
+    top = windowHeight;
+    bottom = -1;
+    for (int y = 0; y < with.Height(); ++y)
+      for (int x = 0; x < with.Width(); ++x)
+        if (with.Get(x, y) != without.Get(x, y)) {
+          ++n;
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    return n;
+  };
+  bool wholeLowDown = false, wholeAtTheTop = false;
+  int lastSeen = -1;
+  for (int tick = 0; tick < 800 && credits.Timer2.Enabled(); ++tick) {
+    Advance(100);
+    // Near the end the last line is all there is left of the text.
+    if (cast.Top + cast.Height > 20 * kTwipsPerPixel + windowHeight * kTwipsPerPixel / 2) continue;
+    int top = 0, bottom = 0;
+    const int n = ink(top, bottom);
+    if (n == 0) continue;
+    lastSeen = tick;
+    ASSERT_LE(bottom - top, 20) << "one line at tick " << tick;
+    if (n == lastInk && top > windowHeight / 2) wholeLowDown = true;
+    if (n == lastInk && top < 20) wholeAtTheTop = true;
+  }
+  EXPECT_TRUE(wholeLowDown);
+  EXPECT_TRUE(wholeAtTheTop);
+  EXPECT_GT(lastSeen, 0);
+  int top = 0, bottom = 0;
+  EXPECT_EQ(ink(top, bottom), 0);  // and then it has left
 }
 
 }  // namespace

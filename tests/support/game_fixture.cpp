@@ -21,6 +21,17 @@ int CountNear(const plat::Surface& s, plat::Rect r, plat::Color c, int tolerance
   return n;
 }
 
+int InkDepth(const plat::Label& l, const std::string& text) {
+  const plat::Rect r = l.PixelRect();
+  plat::Surface s(r.w, r.h * 4, 0xFF000000u);
+  const plat::Rect all{0, 0, s.Width(), s.Height()};
+  plat::DrawText(s, text, all, plat::TextStyle{l.Font, plat::kWhite, l.Alignment}, !l.AutoSize, all);
+  for (int y = s.Height() - 1; y >= 0; --y)
+    for (int x = 0; x < s.Width(); ++x)
+      if ((s.Get(x, y) & 0xFFFFFFu) != 0) return y + 1;
+  return 0;
+}
+
 const talk::NodeTable& EveryTalkNode() {
   static const std::vector<talk::Node> nodes = [] {
     std::vector<talk::Node> all;
@@ -67,6 +78,28 @@ void GameTest::StartOnGameScreen() {
 
 void GameTest::CreateCharacter(const std::string& name, int statIndex) {
   bench::MakeCharacter(*app_, F(), name, statIndex);
+}
+
+void GameTest::ExpectNameShownWhole(const std::string& name) {
+  Form1& f = F();
+  SCOPED_TRACE(name);
+  ASSERT_TRUE(f.CharFRM.Visible);
+  const plat::Label& label = f.NameLabel;
+  EXPECT_TRUE(label.Visible);
+  EXPECT_FALSE(f.YourName.Visible);
+  EXPECT_EQ(label.Caption, name);
+  const plat::Rect box = label.PixelRect();
+  EXPECT_GT(InkDepth(label), 0);
+  EXPECT_LE(InkDepth(label), box.h);
+  // Its room ends before the first stat and the divider.
+  const plat::Control* neighbours[] = {&f.SkillLbl[7], &f.SkillLbl[0], &f.SkillLbl[15], &f.ST};
+  for (const plat::Control* c : neighbours)
+    EXPECT_TRUE(box.Intersect(c->PixelRect()).Empty()) << c->Name() << c->Index();
+  EXPECT_LT(box.x + box.w, f.Line2.X1 / plat::kTwipsPerPixel + f.CharFRM.PixelRect().x);
+  // A short name keeps the sheet's own size.
+  if (plat::MeasureText(f.SkillLbl[15].Font, name) <= box.w) {
+    EXPECT_EQ(label.Font.points, f.SkillLbl[15].Font.points);
+  }
 }
 
 std::string GameTest::Message() {

@@ -22,6 +22,11 @@ namespace korvessa::testing {
 // How many pixels of a rectangle are within `tolerance` of a colour, on each channel.
 int CountNear(const plat::Surface& s, plat::Rect r, plat::Color c, int tolerance);
 
+// How far down from the label's top a text reaches when it is laid out as
+// the label lays it out, in a box with no bottom edge to cut it.
+int InkDepth(const plat::Label& l, const std::string& text);
+inline int InkDepth(const plat::Label& l) { return InkDepth(l, l.Caption); }
+
 // The game's conversation nodes, and an empty node for every other number, for
 // tests of which node a unit opens whose conversation is not written yet.
 const talk::NodeTable& EveryTalkNode();
@@ -62,6 +67,9 @@ class GameTest : public ::testing::Test {
   void Key(int code) { app_->InjectKey(code); }
   // The text of the message box when it is up, "" when it is hidden.
   std::string Message();
+  // The sheet is up in view mode and its name label shows this name whole,
+  // within its own room on the sheet.
+  void ExpectNameShownWhole(const std::string& name);
 
   std::filesystem::path folder_;
   std::unique_ptr<plat::App> app_;

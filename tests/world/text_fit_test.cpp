@@ -17,20 +17,6 @@ using namespace plat;
 constexpr int kScenes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16};
 constexpr int kUnits[] = {0, 1, 2, 3, 11};
 
-// How far down from the label's top a text reaches when it is laid out as
-// the label lays it out, in a box with no bottom edge to cut it.
-int InkDepth(const Label& l, const std::string& text) {
-  const Rect r = l.PixelRect();
-  Surface s(r.w, r.h * 4, 0xFF000000u);
-  const Rect all{0, 0, s.Width(), s.Height()};
-  DrawText(s, text, all, TextStyle{l.Font, kWhite, l.Alignment}, !l.AutoSize, all);
-  for (int y = s.Height() - 1; y >= 0; --y)
-    for (int x = 0; x < s.Width(); ++x)
-      if ((s.Get(x, y) & 0xFFFFFFu) != 0) return y + 1;
-  return 0;
-}
-int InkDepth(const Label& l) { return InkDepth(l, l.Caption); }
-
 class TextFitTest : public WorldTest {
  protected:
   void ExpectWhole(const std::string& what) {
@@ -142,6 +128,37 @@ TEST_F(TextFitTest, ItemTextsFitTheInventoryAndTheBarter) {
     ASSERT_NE(item, nullptr);
     EXPECT_LE(InkDepth(name, item->tradeName), line) << item->tradeName;
   }
+}
+
+// The inventory's summary at every count and at the money's ends: each
+// caption stays on one line with its number, and the whole of it fits the box.
+TEST_F(TextFitTest, TheInventorysSummaryKeepsEachCaptionWithItsNumber) {
+  StartOnGameScreen();
+  Form1& f = F();
+  const Label& header = f.ItemDescription;
+  const int width = header.PixelRect().w;
+  for (int taken = 0; taken <= 31; ++taken)
+    for (int money : {0, 7, 300, 1566, 32767}) {
+      S().InvItems = {};
+      for (int k = 0; k < taken; ++k) S().InvItems[k] = 5;
+      S().Money = money;
+      f.InvBtn_MouseDown();
+      SCOPED_TRACE(header.Caption);
+      const auto lines = TextLines(header.Font, header.Caption, width, true);
+      auto lineWith = [&](const std::string& piece) {
+        for (const std::string& l : lines)
+          if (l.find(piece) != std::string::npos) return l;
+        return std::string("(none)");
+      };
+      const std::string takenPiece = "Занято: " + std::to_string(taken) + ".";
+      const std::string moneyPiece = "Деньги: " + std::to_string(money) + " монет.";
+      EXPECT_NE(lineWith(takenPiece), "(none)");
+      EXPECT_NE(lineWith(moneyPiece), "(none)");
+      EXPECT_NE(lineWith(":" + std::to_string(31 - taken) + "."), "(none)");
+      for (const std::string& l : lines) EXPECT_LE(MeasureText(header.Font, l), width) << l;
+      EXPECT_LE(InkDepth(header), header.PixelRect().h);
+      f.InvBtn_MouseUp();
+    }
 }
 
 }  // namespace
