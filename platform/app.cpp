@@ -130,6 +130,7 @@ bool App::RunDueAt(long long limit) {
     }
   }
   if (best > limit) return false;
+  ++wakes_;
   if (Headless()) now_ = std::max(now_, best);
   if (timer) {
     timer->due_ = now_ + timer->interval_;

@@ -89,6 +89,9 @@ class App {
   bool PresentChanges();
   // How many frames the loop has presented.
   long long FramesPresented() const { return framesPresented_; }
+  // How many times the clock has woken the loop for a due timer tick or
+  // animation frame.
+  long long Wakes() const { return wakes_; }
 
   // Headless driving: advance the virtual clock, running every timer tick and
   // animation frame in time order; Settle runs the queue without time passing.
@@ -150,6 +153,7 @@ class App {
   Surface frame_;
   std::vector<DrawStep> shown_, next_;
   long long framesPresented_ = 0;
+  long long wakes_ = 0;
   struct Posted {
     std::function<void()> fn;
     std::weak_ptr<int> alive;
