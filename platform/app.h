@@ -90,8 +90,9 @@ class App {
   // How many frames the loop has presented.
   long long FramesPresented() const { return framesPresented_; }
   // How many times the clock has woken the loop for a due timer tick or
-  // animation frame.
+  // animation frame, and for an animation frame alone.
   long long Wakes() const { return wakes_; }
+  long long FrameWakes() const { return frameWakes_; }
 
   // Headless driving: advance the virtual clock, running every timer tick and
   // animation frame in time order; Settle runs the queue without time passing.
@@ -129,6 +130,9 @@ class App {
   void BringToFront(Window* w);
   void AnimationScheduled(AniGif* a);
   void AnimationStopped(AniGif* a);
+  // Whether the last frame composed showed any of the figure: one hidden,
+  // clipped away, on a window behind, or wholly under an opaque panel is not seen.
+  bool Seen(const AniGif* a) const;
   void RemoveControl(Control* c);
 
  private:
@@ -153,7 +157,7 @@ class App {
   Surface frame_;
   std::vector<DrawStep> shown_, next_;
   long long framesPresented_ = 0;
-  long long wakes_ = 0;
+  long long wakes_ = 0, frameWakes_ = 0;
   struct Posted {
     std::function<void()> fn;
     std::weak_ptr<int> alive;
@@ -163,6 +167,7 @@ class App {
   std::vector<std::function<void()>> deferred_;
   std::vector<Window*> windows_;  // back to front
   std::vector<AniGif*> animations_;
+  std::vector<const AniGif*> seen_;  // the figures the last frame showed
   // Mouse capture: the control that got the press gets the release.
   Control* capture_ = nullptr;
   std::weak_ptr<int> captureLife_;
