@@ -237,7 +237,8 @@ void AniGif::StepToClock() {
     long long passes = (now - due_) / cycle;
     if (!AnimRepeat) passes = std::min<long long>(passes, std::max(1, AnimLoops) - 1 - pass_);
     if (passes > 0) {
-      pass_ += static_cast<int>(passes);
+      // A play without end counts no passes.
+      if (!AnimRepeat) pass_ += static_cast<int>(passes);
       due_ += passes * cycle;
     }
   }
