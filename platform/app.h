@@ -157,7 +157,6 @@ class App {
   Surface frame_;
   std::vector<DrawStep> shown_, next_;
   long long framesPresented_ = 0;
-  long long wakes_ = 0, frameWakes_ = 0;
   struct Posted {
     std::function<void()> fn;
     std::weak_ptr<int> alive;
@@ -168,6 +167,7 @@ class App {
   std::vector<Window*> windows_;  // back to front
   std::vector<AniGif*> animations_;
   std::vector<const AniGif*> seen_;  // the figures the last frame showed
+  long long wakes_ = 0, frameWakes_ = 0;
   // Mouse capture: the control that got the press gets the release.
   Control* capture_ = nullptr;
   std::weak_ptr<int> captureLife_;

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "platform/app.h"
@@ -154,7 +153,11 @@ TEST_F(Frames, AFigureNobodySeesWakesNothingAndComesBackWhereTheClockHasBroughtI
   cover.BackColor = Rgb(0, 0, 0);
   cover.Visible = false;
   std::unique_ptr<Window> front;
-  const std::vector<std::tuple<const char*, std::function<void()>, std::function<void()>>> ways = {
+  struct Way {
+    const char* what;
+    std::function<void()> unsee, see;
+  };
+  const std::vector<Way> ways = {
       {"hidden", [&] { figure->Visible = false; }, [&] { figure->Visible = true; }},
       {"in a hidden panel", [&] { panel->Visible = false; }, [&] { panel->Visible = true; }},
       {"clipped off its panel", [&] { figure->Move(250, 20); }, [&] { figure->Move(100, 20); }},
