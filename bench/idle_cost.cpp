@@ -1,7 +1,9 @@
 // What the game costs while the player looks at a screen and does nothing:
 // the real SDL2 backend walks the main menu, the world map with the marker
-// standing on the outpost, and the outpost's town screen, with input made as a
-// player makes it, and prints the process's CPU share and memory on each.
+// standing on the outpost, and the outpost's town screen bare and under the
+// inventory, with input made as a player makes it, and prints on each the
+// process's CPU share, how often the clock woke the loop and a frame was
+// presented, how often the window thread went to sleep, and the memory.
 //
 //   idle_cost [--seconds N] [--settle N] [--folder PATH] [--quick]
 //
@@ -36,15 +38,19 @@ double CpuSeconds() {
   return ts.tv_sec + ts.tv_nsec / 1e9;
 }
 
-// VmRSS (now) or VmHWM (the peak) from /proc/self/status, in MB.
-double MemoryMb(const char* field) {
+// A field of /proc/self/status (that of the window thread, which leads the
+// process): its number, as written there.
+double StatusField(const char* field) {
   std::ifstream in("/proc/self/status");
   std::string line;
   size_t n = std::strlen(field);
   while (std::getline(in, line))
-    if (line.compare(0, n, field) == 0) return std::atof(line.c_str() + n + 1) / 1024.0;
+    if (line.compare(0, n, field) == 0) return std::atof(line.c_str() + n + 1);
   return 0;
 }
+
+// VmRSS (now) or VmHWM (the peak), in MB.
+double MemoryMb(const char* field) { return StatusField(field) / 1024.0; }
 
 // Steps run one after another, each after its own delay, from one timer of a
 // hidden window of the tool's own, so the tool itself wakes the loop only once
@@ -76,7 +82,8 @@ struct Route {
 
 struct Sample {
   std::string screen;
-  double cpu0 = 0, wall0 = 0;
+  double cpu0 = 0, wall0 = 0, sleeps0 = 0;
+  long long wakes0 = 0, frames0 = 0;
 };
 
 double WallSeconds() {
@@ -119,18 +126,26 @@ int main(int argc, char** argv) {
       route.Add(settleMs, [&, screen, onScreen, tries] {
         if (!onScreen()) {
           if (++*tries < 20) return false;
-          std::printf("%-8s not reached\n", screen);
+          std::printf("%-9s not reached\n", screen);
           ++failures;
           app->End();
           return true;
         }
-        sample = {screen, CpuSeconds(), WallSeconds()};
+        sample = {screen, CpuSeconds(), WallSeconds(), StatusField("voluntary_ctxt_switches:"),
+                  app->Wakes(), app->FramesPresented()};
         return true;
       });
       route.Add(measureMs, [&] {
-        double share = (CpuSeconds() - sample.cpu0) / (WallSeconds() - sample.wall0) * 100;
-        std::printf("%-8s cpu %5.2f %% of one core   rss %5.1f MB   peak %5.1f MB\n",
-                    sample.screen.c_str(), share, MemoryMb("VmRSS:"), MemoryMb("VmHWM:"));
+        double wall = WallSeconds() - sample.wall0;
+        double share = (CpuSeconds() - sample.cpu0) / wall * 100;
+        // The route's own timer woke the loop once for this step.
+        double wakes = static_cast<double>(app->Wakes() - sample.wakes0 - 1) / wall;
+        double frames = static_cast<double>(app->FramesPresented() - sample.frames0) / wall;
+        double sleeps = (StatusField("voluntary_ctxt_switches:") - sample.sleeps0) / wall;
+        std::printf("%-9s cpu %5.2f %% of one core   wakes %5.1f/s   frames %5.1f/s   "
+                    "sleeps %5.1f/s   rss %5.1f MB   peak %5.1f MB\n",
+                    sample.screen.c_str(), share, wakes, frames, sleeps, MemoryMb("VmRSS:"),
+                    MemoryMb("VmHWM:"));
         std::fflush(stdout);
         return true;
       });
@@ -184,6 +199,14 @@ int main(int argc, char** argv) {
       return true;
     });
     measure("town", [&] { return F().TownFRM.EffectivelyVisible() && F().gs.SceneNo == 9; });
+    // The inventory lies over the town, its figure under it.
+    route.Add(100, [&] {
+      app->MoveOver(F().InvBtn);
+      app->PressOn(F().InvBtn);
+      app->ReleaseOn(F().InvBtn);
+      return true;
+    });
+    measure("inventory", [&] { return F().InvFRM.EffectivelyVisible(); });
     route.Add(10, [&] {
       app->End();
       return true;

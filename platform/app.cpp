@@ -105,7 +105,7 @@ long long App::NextDue(bool includeCatchUp) const {
       best = std::min(best, t->Due());
     }
   }
-  for (AniGif* a : animations_) best = std::min(best, a->due_);
+  for (AniGif* a : animations_) best = std::min(best, a->WakeAt(Seen(a)));
   return best;
 }
 
@@ -123,13 +123,14 @@ bool App::RunDueAt(long long limit) {
     }
   }
   for (AniGif* a : animations_) {
-    if (a->due_ < best) {
-      best = a->due_;
+    if (long long at = a->WakeAt(Seen(a)); at < best) {
+      best = at;
       anim = a;
       timer = nullptr;
     }
   }
   if (best > limit) return false;
+  ++wakes_;
   if (Headless()) now_ = std::max(now_, best);
   if (timer) {
     // The next tick keeps its place on the schedule, however late this one
@@ -143,6 +144,7 @@ bool App::RunDueAt(long long limit) {
       if (!life.expired() && timer->enabled_ && timer->Tick) timer->Tick();
     });
   } else if (anim) {
+    ++frameWakes_;
     if (depth_ == 0) CatchUpTimers();
     anim->Advance();
   }
@@ -205,8 +207,11 @@ int App::Run() {
 
 bool App::PresentChanges() {
   Window* front = FrontWindow();
+  seen_.clear();
   if (!front) return false;
   Compose(*front, next_);
+  for (const DrawStep& s : next_)
+    if (s.figure) seen_.push_back(s.figure);
   const int w = front->PixelWidth(), h = front->PixelHeight();
   std::vector<Rect> changed;
   if (exposed_ || frame_.Width() != w || frame_.Height() != h) {
@@ -462,6 +467,10 @@ void App::AnimationScheduled(AniGif* a) {
     animations_.push_back(a);
 }
 
+bool App::Seen(const AniGif* a) const {
+  return std::find(seen_.begin(), seen_.end(), a) != seen_.end();
+}
+
 void App::AnimationStopped(AniGif* a) {
   animations_.erase(std::remove(animations_.begin(), animations_.end(), a), animations_.end());
 }
@@ -470,6 +479,9 @@ void App::RemoveControl(Control* c) {
   animations_.erase(std::remove_if(animations_.begin(), animations_.end(),
                                    [c](AniGif* a) { return static_cast<Control*>(a) == c; }),
                     animations_.end());
+  seen_.erase(std::remove_if(seen_.begin(), seen_.end(),
+                             [c](const AniGif* a) { return static_cast<const Control*>(a) == c; }),
+              seen_.end());
   if (capture_ == c) capture_ = nullptr;
   if (lastClick_ == c) lastClick_ = nullptr;
 }

@@ -91,6 +91,10 @@ class App {
   bool PresentChanges();
   // How many frames the loop has presented.
   long long FramesPresented() const { return framesPresented_; }
+  // How many times the clock has woken the loop for a due timer tick or
+  // animation frame, and for an animation frame alone.
+  long long Wakes() const { return wakes_; }
+  long long FrameWakes() const { return frameWakes_; }
 
   // Headless driving: advance the virtual clock, running every timer tick and
   // animation frame in time order; Settle runs the queue without time passing.
@@ -138,6 +142,9 @@ class App {
   void BringToFront(Window* w);
   void AnimationScheduled(AniGif* a);
   void AnimationStopped(AniGif* a);
+  // Whether the last frame composed showed any of the figure: one hidden,
+  // clipped away, on a window behind, or wholly under an opaque panel is not seen.
+  bool Seen(const AniGif* a) const;
   void RemoveControl(Control* c);
 
  private:
@@ -172,6 +179,8 @@ class App {
   std::vector<std::function<void()>> deferred_;
   std::vector<Window*> windows_;  // back to front
   std::vector<AniGif*> animations_;
+  std::vector<const AniGif*> seen_;  // the figures the last frame showed
+  long long wakes_ = 0, frameWakes_ = 0;
   // Mouse capture: the control that got the press gets the release.
   Control* capture_ = nullptr;
   std::weak_ptr<int> captureLife_;

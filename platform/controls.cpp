@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/app.h"
 #include "platform/window.h"
@@ -187,6 +188,7 @@ void AniGif::PlayAnimation() {
 }
 
 void AniGif::StopAnimation() {
+  CatchUp();  // it stops on the frame the clock has brought it to
   if (!playing_) return;
   playing_ = false;
   Form().Application().AnimationStopped(this);
@@ -194,6 +196,7 @@ void AniGif::StopAnimation() {
 
 void AniGif::SetAnimFrame(int frame) {
   if (!anim_ || anim_->FrameCount() == 0) return;
+  CatchUp();
   frame_ = std::clamp(frame, 0, anim_->FrameCount() - 1);
 }
 
@@ -210,26 +213,62 @@ void AniGif::Start() {
 }
 
 void AniGif::Advance() {
+  if (Listened())
+    Step(Form().Application().Now());
+  else
+    StepToClock();
+}
+
+long long AniGif::WakeAt(bool seen) const {
+  return playing_ && (seen || Listened()) ? due_ : LLONG_MAX;
+}
+
+void AniGif::StepToClock() {
+  // A figure the game listens to is stepped by the app alone, each frame at
+  // its time, so that its events keep their order with the timers'.
+  if (!playing_ || Listened() || !anim_ || anim_->FrameCount() == 0) return;
+  const long long now = Form().Application().Now();
+  if (due_ > now) return;
+  // Whole passes that went by unseen are skipped at once; the passes before
+  // the last one end nothing.
+  long long cycle = 0;
+  for (int i = 0; i < anim_->FrameCount(); ++i) cycle += anim_->delays[i];
+  if (cycle > 0 && now - due_ >= cycle) {
+    long long passes = (now - due_) / cycle;
+    if (!AnimRepeat) passes = std::min<long long>(passes, std::max(1, AnimLoops) - 1 - pass_);
+    if (passes > 0) {
+      // A play without end counts no passes.
+      if (!AnimRepeat) pass_ += static_cast<int>(passes);
+      due_ += passes * cycle;
+    }
+  }
+  while (playing_ && due_ <= now) Step(due_);
+}
+
+void AniGif::Step(long long from) {
   App& app = Form().Application();
   int idx = Index();
   int count = anim_ ? anim_->FrameCount() : 0;
   if (count == 0) {
-    StopAnimation();
+    playing_ = false;
+    app.AnimationStopped(this);
     return;
   }
+  const bool tell = Listened();
   ++frame_;
   if (frame_ >= count) {
     ++pass_;
     if (!AnimRepeat && pass_ >= std::max(1, AnimLoops)) {
       frame_ = AnimRewind ? 0 : count - 1;
-      StopAnimation();
-      app.Post([this, idx] { if (AnimationDone) AnimationDone(idx); }, LifeToken());
+      playing_ = false;
+      app.AnimationStopped(this);
+      if (tell) app.Post([this, idx] { if (AnimationDone) AnimationDone(idx); }, LifeToken());
       return;
     }
     frame_ = 0;
   }
-  due_ = app.Now() + anim_->delays[frame_];
-  app.Post([this, idx] { if (FrameShown) FrameShown(idx); }, LifeToken());
+  due_ = from + anim_->delays[frame_];
+  if (tell) app.Post([this, idx] { if (FrameShown) FrameShown(idx); }, LifeToken());
 }
 
 }  // namespace plat

@@ -289,9 +289,15 @@ class AniGif : public Control {
 
   void PlayAnimation();
   void StopAnimation();
-  bool AnimPlaying() const { return playing_; }
+  bool AnimPlaying() const {
+    CatchUp();
+    return playing_;
+  }
   // The frame on show, counted from 0.
-  int AnimFrame() const { return frame_; }
+  int AnimFrame() const {
+    CatchUp();
+    return frame_;
+  }
   void SetAnimFrame(int frame);
 
   std::function<void(int index)> FrameShown, AnimationDone, AnimClick;
@@ -320,8 +326,23 @@ class AniGif : public Control {
 
  private:
   void Start();
-  void Advance();  // called by the app when the frame's delay has run out
-  void Schedule();
+  // Called by the app when the frame's delay has run out.
+  void Advance();
+  // Whether the game hears of this figure's frames or its end; such a figure
+  // keeps every frame on time, seen or not.
+  bool Listened() const { return FrameShown || AnimationDone; }
+  // When the app must wake for this figure: at its next frame while it is seen
+  // or listened to, otherwise never; what nobody sees and nobody hears of is
+  // worked out from the clock when it is asked for (CatchUp).
+  long long WakeAt(bool seen) const;
+  // Steps a figure nobody listens to through every frame whose delay has run
+  // out by now, so that it shows and reports what it would had it been woken.
+  // Asking where a play stands may so move it on: it is a figure's place on
+  // the clock, not a change made to it.
+  void CatchUp() const { const_cast<AniGif*>(this)->StepToClock(); }
+  void StepToClock();
+  // One frame on; the next one is due its delay after `from`.
+  void Step(long long from);
   AnimationRef anim_;
   PictureRef background_;
   bool playing_ = false;

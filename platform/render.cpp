@@ -155,6 +155,7 @@ class Composer {
             int f = std::clamp(ag.AnimFrame(), 0, a->FrameCount() - 1);
             bool opaque = static_cast<size_t>(f) < a->opaque.size() && a->opaque[f];
             Blit(a->frames[f], a, opaque, r.x, r.y, clip);
+            out_.back().figure = &ag;
           }
         }
         break;
@@ -237,21 +238,16 @@ Rect DrawStep::Extent(int frameW, int frameH) const {
   return reach.Intersect(clip).Intersect({0, 0, frameW, frameH});
 }
 
-void Compose(const Window& w, Scene& out) {
-  out.clear();
-  Composer(out).Control(w.Client(), {0, 0, w.PixelWidth(), w.PixelHeight()});
-}
-
 namespace {
 bool Inside(const Rect& inner, const Rect& outer) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
          inner.y + inner.h <= outer.y + outer.h;
 }
-}  // namespace
 
-void Paint(const Scene& scene, Surface& dst, const Rect& limit) {
-  // Panels lie over panels: a step wholly under a later opaque fill or picture
-  // would be painted over anyway, so it is left out. Only large ones are worth asking.
+// Panels lie over panels: which steps, within `limit`, touch nothing or only
+// pixels that a later opaque fill or picture paints over. Only large covers
+// are worth asking about.
+std::vector<bool> PaintedOver(const Scene& scene, int frameW, int frameH, const Rect& limit) {
   constexpr int kLargeFill = 64 * 64;
   std::vector<std::pair<size_t, Rect>> covers;
   for (size_t i = 0; i < scene.size(); ++i) {
@@ -259,20 +255,49 @@ void Paint(const Scene& scene, Surface& dst, const Rect& limit) {
     bool opaque = (s.kind == DrawStep::Fill && (s.argb >> 24) == 255) ||
                   (s.kind == DrawStep::Blit && s.opaque);
     if (!opaque) continue;
-    Rect e = s.Extent(dst.Width(), dst.Height()).Intersect(limit);
+    Rect e = s.Extent(frameW, frameH).Intersect(limit);
     if (e.w * e.h >= kLargeFill) covers.emplace_back(i, e);
   }
+  std::vector<bool> over(scene.size(), false);
   size_t firstCover = 0;
   for (size_t i = 0; i < scene.size(); ++i) {
-    const DrawStep& s = scene[i];
-    Rect clip = s.clip.Intersect(limit);
-    if (clip.Empty()) continue;
     while (firstCover < covers.size() && covers[firstCover].first <= i) ++firstCover;
-    Rect reach = s.Extent(dst.Width(), dst.Height()).Intersect(limit);
+    Rect reach = scene[i].Extent(frameW, frameH).Intersect(limit);
     bool covered = reach.Empty();
     for (size_t c = firstCover; c < covers.size() && !covered; ++c)
       covered = Inside(reach, covers[c].second);
-    if (covered) continue;
+    over[i] = covered;
+  }
+  return over;
+}
+}  // namespace
+
+void Compose(const Window& w, Scene& out) {
+  out.clear();
+  const Rect whole{0, 0, w.PixelWidth(), w.PixelHeight()};
+  Composer(out).Control(w.Client(), whole);
+  // What lies wholly under an opaque panel (the town under the inventory or a
+  // conversation) is left out of the list, so that its changes, a figure's
+  // next frame among them, neither count as a change on screen nor keep the
+  // figure seen.
+  std::vector<bool> over = PaintedOver(out, whole.w, whole.h, whole);
+  size_t kept = 0;
+  for (size_t i = 0; i < out.size(); ++i)
+    if (!over[i]) {
+      if (kept != i) out[kept] = std::move(out[i]);
+      ++kept;
+    }
+  out.resize(kept);
+}
+
+void Paint(const Scene& scene, Surface& dst, const Rect& limit) {
+  // Within the area painted, a step may be under a cover that leaves part of
+  // it showing elsewhere; such a step is left out here.
+  std::vector<bool> over = PaintedOver(scene, dst.Width(), dst.Height(), limit);
+  for (size_t i = 0; i < scene.size(); ++i) {
+    const DrawStep& s = scene[i];
+    Rect clip = s.clip.Intersect(limit);
+    if (clip.Empty() || over[i]) continue;
     switch (s.kind) {
       case DrawStep::Fill: dst.FillRect(s.box, s.argb, clip); break;
       case DrawStep::Frame: dst.FrameRect(s.box, s.argb, clip); break;

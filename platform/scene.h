@@ -27,6 +27,9 @@ struct DrawStep {
   TextStyle style;
   bool wrap = false;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0, width = 1;  // Line
+  // The animated figure whose frame this step shows; not part of what the
+  // step paints, so not compared.
+  const AniGif* figure = nullptr;
 
   bool operator==(const DrawStep& o) const;
   // The pixels the step can touch on a frame of this size.
@@ -35,7 +38,8 @@ struct DrawStep {
 
 using Scene = std::vector<DrawStep>;
 
-// The steps that draw a window, back to front.
+// The steps that draw a window, back to front, less those that a later opaque
+// step paints over whole.
 void Compose(const Window& w, Scene& out);
 // Runs the steps, touching no pixel outside `limit`.
 void Paint(const Scene& scene, Surface& dst, const Rect& limit);

@@ -295,6 +295,24 @@ TEST_F(FinalFight, TheRobotsWreckGoingDownHandsTheGameToTheEndMovie) {
   EXPECT_EQ(G().LoadedMovieWindow(), movie);
 }
 
+// The wreck's fall hands over at its frame even where nothing of it is seen:
+// the game listens to the robot's frames, so they keep their times under a
+// panel, though none of them is drawn.
+TEST_F(FinalFight, TheWreckFallingUnderAPanelStillHandsOverAtItsFrame) {
+  Form1& f = F();
+  KillTheRobot();
+  f.InvFRM.Visible = true;  // the inventory over the fight
+  for (int t = 0; t < 15; ++t) {
+    App().PresentChanges();
+    ASSERT_FALSE(App().Seen(&f.Enemy[1]));
+    Advance(100);
+  }
+  EXPECT_NE(f.LK.Caption, "100");
+  Advance(200);  // frame 16 of the death, 1.6 s after the kill
+  EXPECT_EQ(f.LK.Caption, "100");
+  EXPECT_FALSE(f.win.Visible());
+}
+
 TEST_F(FinalFight, OnlyTheRobotsDeathEndsTheGame) {
   Form1& f = F();
   // A long attack animation on the living robot shows a frame 16 too.

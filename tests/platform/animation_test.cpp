@@ -95,6 +95,75 @@ TEST_F(Anim, TakingAnotherControlsAnimationStartsFromTheFirstFrame) {
   EXPECT_EQ(you.AnimSource(), holder.AnimSource());  // one copy in memory
 }
 
+// A figure nobody listens to and nobody sees is not stepped frame by frame but
+// worked out from the clock when asked; it must stand where one stepped at
+// every frame stands, over short and long stretches, ends and stops included.
+TEST_F(Anim, AnUnseenFigureStandsWhereOneSteppedAtEveryFrameStands) {
+  struct Case {
+    const char* what;
+    bool repeat;
+    int loops;
+    bool rewind;
+  } cases[] = {
+      {"repeating", true, 1, true},
+      {"999 passes", false, 999, true},
+      {"three passes, rewound", false, 3, true},
+      {"three passes, held on the last frame", false, 3, false},
+  };
+  const long long steps[] = {37, 63, 100, 250, 1, 899, 5000, 99, 1100, 30000};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AniGif& stepped = Figure("Enemy");  // listened to: woken at every frame
+    auto& lazy = win->Add<AniGif>(nullptr, "TownYou");
+    lazy.Visible = false;
+    for (AniGif* a : {&stepped, &lazy}) {
+      a->AnimRepeat = c.repeat;
+      a->AnimLoops = c.loops;
+      a->AnimRewind = c.rewind;
+      a->LoadAnimation("\\Gfx\\Hmis24");
+    }
+    const long long wakes = app->FrameWakes();
+    int step = 0;
+    for (long long ms : steps) {
+      app->Advance(ms);
+      EXPECT_EQ(lazy.AnimFrame(), stepped.AnimFrame()) << "after step " << step;
+      EXPECT_EQ(lazy.AnimPlaying(), stepped.AnimPlaying()) << "after step " << step;
+      ++step;
+    }
+    // Only the stepped figure woke the clock.
+    EXPECT_GT(app->FrameWakes(), wakes);
+    const long long stepsAlone = app->FrameWakes() - wakes;
+    lazy.PlayAnimation();
+    stepped.PlayAnimation();
+    app->Advance(1234);
+    lazy.StopAnimation();
+    stepped.StopAnimation();
+    app->Advance(1000);
+    EXPECT_EQ(lazy.AnimFrame(), stepped.AnimFrame());
+    EXPECT_FALSE(lazy.AnimPlaying());
+    EXPECT_EQ(app->FrameWakes() - wakes, stepsAlone + 12);  // the stepped one's 1.2 s
+    stepped.AnimationDone = nullptr;
+    stepped.FrameShown = nullptr;
+    stepped.Visible = lazy.Visible = false;
+  }
+}
+
+// The frames and the end of a figure the game listens to come at their times
+// whether or not it can be seen.
+TEST_F(Anim, AFigureListenedToKeepsItsTimesUnseen) {
+  AniGif& a = Figure("Enemy");
+  a.AutoPlay = false;
+  a.LoadAnimation("\\Gfx\\Hmis24");
+  a.Visible = false;
+  app->PresentChanges();
+  ASSERT_FALSE(app->Seen(&a));
+  a.PlayAnimation();
+  app->Advance(1000);
+  EXPECT_EQ(frames, (std::vector<std::pair<long long, int>>{{0, 0}, {100, 1}, {200, 2}, {300, 3}}));
+  EXPECT_EQ(done, (std::vector<long long>{400}));
+  EXPECT_EQ(app->FrameWakes(), 4);
+}
+
 TEST_F(Anim, TransparentPixelsShowWhatIsBehind) {
   auto& back = win->Client();
   back.BackColor = Rgb(9, 9, 9);

@@ -145,6 +145,70 @@ TEST_F(Frames, HiddenControlsAndTheirAnimationsCauseNoFrame) {
   EXPECT_FALSE(app->PresentChanges());
 }
 
+// The figure plays on unseen: hidden, in a hidden panel, clipped off its panel,
+// wholly under an opaque panel, or on a window behind. Nothing of it wakes the
+// loop or brings a frame; seen again, it shows the frame the clock has brought
+// it to, and wakes for each frame after.
+TEST_F(Frames, AFigureNobodySeesWakesNothingAndComesBackWhereTheClockHasBroughtIt) {
+  auto& cover = win->Add<PictureBox>(nullptr, "InvFRM");
+  cover.Move(15 * 100, 15 * 20, 15 * 80, 15 * 80);  // over the figure at (110, 30), 12 x 16
+  cover.BackColor = Rgb(0, 0, 0);
+  cover.Visible = false;
+  std::unique_ptr<Window> front;
+  struct Way {
+    const char* what;
+    std::function<void()> unsee, see;
+  };
+  const std::vector<Way> ways = {
+      {"hidden", [&] { figure->Visible = false; }, [&] { figure->Visible = true; }},
+      {"in a hidden panel", [&] { panel->Visible = false; }, [&] { panel->Visible = true; }},
+      {"clipped off its panel", [&] { figure->Move(250, 20); }, [&] { figure->Move(100, 20); }},
+      {"under a panel", [&] { cover.Visible = true; }, [&] { cover.Visible = false; }},
+      {"on a window behind", [&] {
+         front = std::make_unique<Window>(*app, "Form2");
+         front->Show();
+       }, [&] { front.reset(); }},
+  };
+  ASSERT_TRUE(app->Seen(figure));
+  for (const auto& [what, unsee, see] : ways) {
+    SCOPED_TRACE(what);
+    unsee();
+    app->PresentChanges();  // the change itself is shown
+    EXPECT_FALSE(app->Seen(figure));
+    const long long wakes = app->FrameWakes(), presented = app->FramesPresented();
+    const int frame = figure->AnimFrame();
+    for (int i = 0; i < 10; ++i) {
+      app->Advance(125);
+      EXPECT_FALSE(app->PresentChanges());
+    }
+    EXPECT_EQ(app->FrameWakes(), wakes);
+    EXPECT_EQ(app->FramesPresented(), presented);
+    see();
+    // 1.25 s of frames of 100 ms, three to a pass: 12 frames on, and 50 ms
+    // into the thirteenth.
+    EXPECT_EQ(figure->AnimFrame(), (frame + 12) % 3);
+    ASSERT_TRUE(app->PresentChanges());
+    EXPECT_TRUE(Shown().Pixels() == app->Render(*win).Pixels());
+    EXPECT_TRUE(app->Seen(figure));
+    app->Advance(49);
+    EXPECT_EQ(app->FrameWakes(), wakes);
+    app->Advance(1);
+    EXPECT_EQ(app->FrameWakes(), wakes + 1);
+    EXPECT_TRUE(app->PresentChanges());
+    EXPECT_EQ(figure->AnimFrame(), (frame + 13) % 3);
+  }
+  // Under a panel that leaves a strip of it showing, it is seen and shown.
+  cover.Move(15 * 112, 15 * 20, 15 * 80, 15 * 80);
+  cover.Visible = true;
+  app->PresentChanges();
+  EXPECT_TRUE(app->Seen(figure));
+  const long long presented = app->FramesPresented();
+  app->Advance(100);
+  EXPECT_TRUE(app->PresentChanges());
+  EXPECT_EQ(app->FramesPresented(), presented + 1);
+  EXPECT_TRUE(Shown().Pixels() == app->Render(*win).Pixels());
+}
+
 TEST(Drivers, ChosenOnPurposeAloneOtherwiseEveryRealOneInOrder) {
   const std::vector<std::string> video = {"x11", "wayland", "KMSDRM", "offscreen", "dummy", "evdev"};
   const std::vector<std::string_view> standIns = {"offscreen", "dummy", "evdev"};
