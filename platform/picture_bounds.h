@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,15 @@ inline constexpr std::int64_t kMaxAnimationPixels = 16 * 1024 * 1024;
 inline constexpr int kMaxAnimationFrames = 1024;
 // A file is read whole before it is decoded; none of the game's is near this.
 inline constexpr std::size_t kMaxPictureFileBytes = 64 * 1024 * 1024;
+
+// A JPEG is decoded scan by scan: a file may repeat its last scan thousands
+// of times and hold the game for minutes. Real pictures use at most a dozen.
+inline constexpr int kMaxJpegScans = 100;
+
+// Asked by a decoder before it allocates pixels, with the bytes of pixels the
+// file being decoded holds so far, the new ones included; "" to go on, else
+// why not (the total of pictures held at once is bounded, see App).
+using PixelReserve = std::function<std::string(std::int64_t bytes)>;
 
 enum class PictureFormat { Unknown, Png, Gif, Jpeg, Bmp };
 
