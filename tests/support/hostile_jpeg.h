@@ -4,13 +4,16 @@
 // links libjpeg and libpng.
 #pragma once
 
-#include <jpeglib.h>
-#include <png.h>
-
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+// libjpeg's header wants the standard types declared before it.
+#include <jpeglib.h>
+#include <png.h>
 
 #include "tests/support/hostile_pictures.h"
 
