@@ -1,6 +1,7 @@
 #include "platform/still_decode.h"
 
 // libjpeg's header wants the standard types declared first.
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <csetjmp>
@@ -104,6 +105,8 @@ struct JpegState {
   std::jmp_buf jump;
   Complaints complaints;
   bool tooManyScans = false;
+  int scansCounted = 0;
+  std::int64_t scanWork = 0;
 };
 
 JpegState& StateOf(j_common_ptr cinfo) { return *reinterpret_cast<JpegState*>(cinfo->err); }
@@ -126,15 +129,27 @@ void JpegMessage(j_common_ptr cinfo, int level) {
 
 void JpegQuiet(j_common_ptr) {}
 
+// Called as the scans come in, before each one's data is decoded: every scan
+// is counted once, with the work it will do (kMaxJpegScanWork).
 void JpegProgress(j_common_ptr cinfo) {
   auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
-  if (d->input_scan_number > kMaxJpegScans) {
-    char msg[64];
+  JpegState& s = StateOf(cinfo);
+  if (d->input_scan_number <= s.scansCounted) return;
+  s.scansCounted = d->input_scan_number;
+  const int coefficients = std::max(0, d->Se - d->Ss + 1);
+  const int weight = d->arith_code ? 4 : 1;  // arithmetic decoding is so much slower
+  for (int i = 0; i < d->comps_in_scan; ++i)
+    s.scanWork += std::int64_t(d->cur_comp_info[i]->width_in_blocks) *
+                  d->cur_comp_info[i]->height_in_blocks * (coefficients + 6) * weight;
+  char msg[96] = {};
+  if (d->input_scan_number > kMaxJpegScans)
     std::snprintf(msg, sizeof msg, "has more than %d scans", kMaxJpegScans);
-    StateOf(cinfo).complaints.Note(msg);
-    StateOf(cinfo).tooManyScans = true;
-    std::longjmp(StateOf(cinfo).jump, 1);
-  }
+  else if (s.scanWork > kMaxJpegScanWork)
+    std::snprintf(msg, sizeof msg, "has scans that would take too long to decode");
+  if (!msg[0]) return;
+  s.complaints.Note(msg);
+  s.tooManyScans = true;
+  std::longjmp(s.jump, 1);
 }
 
 // The coefficients of a progressive picture are held whole while its scans

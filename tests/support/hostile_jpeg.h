@@ -19,10 +19,18 @@
 
 namespace korvessa::testing {
 
-// A w x h grey JPEG of a diagonal ramp. `scans` is libjpeg's scan script
-// (none: one baseline scan); `progressive` asks for the library's own script.
+// A w x h JPEG, grey (one component) or in colour (three, none subsampled),
+// of a diagonal ramp or, with `noise`, of pixels no coder can shrink.
+// `scans` is libjpeg's scan script (none: one baseline scan); `progressive`
+// asks for the library's own script.
+struct JpegSpec {
+  int components = 1;
+  bool noise = false;
+  int quality = 75;
+  bool arithmetic = false;  // arithmetic coding in place of Huffman's
+};
 inline std::string EncodeJpeg(int w, int h, bool progressive = false,
-                              const std::vector<jpeg_scan_info>& scans = {}) {
+                              const std::vector<jpeg_scan_info>& scans = {}, JpegSpec spec = {}) {
   jpeg_compress_struct c;
   jpeg_error_mgr err;
   c.err = jpeg_std_error(&err);
@@ -32,18 +40,25 @@ inline std::string EncodeJpeg(int w, int h, bool progressive = false,
   jpeg_mem_dest(&c, &out, &size);
   c.image_width = static_cast<JDIMENSION>(w);
   c.image_height = static_cast<JDIMENSION>(h);
-  c.input_components = 1;
-  c.in_color_space = JCS_GRAYSCALE;
+  c.input_components = spec.components;
+  c.in_color_space = spec.components == 1 ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_set_defaults(&c);
+  jpeg_set_quality(&c, spec.quality, TRUE);
+  for (int i = 0; i < c.num_components; ++i) c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
+  c.arith_code = spec.arithmetic ? TRUE : FALSE;
   if (progressive) jpeg_simple_progression(&c);
   if (!scans.empty()) {
     c.scan_info = scans.data();
     c.num_scans = static_cast<int>(scans.size());
   }
   jpeg_start_compress(&c, TRUE);
-  std::vector<unsigned char> row(static_cast<std::size_t>(w));
+  std::vector<unsigned char> row(static_cast<std::size_t>(w) * spec.components);
+  std::uint32_t seed = 12345;
   while (c.next_scanline < c.image_height) {
-    for (int x = 0; x < w; ++x) row[static_cast<std::size_t>(x)] = static_cast<unsigned char>((x + c.next_scanline) * 7);
+    for (std::size_t x = 0; x < row.size(); ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      row[x] = static_cast<unsigned char>(spec.noise ? seed >> 24 : (x / spec.components + c.next_scanline) * 7);
+    }
     JSAMPROW r = row.data();
     jpeg_write_scanlines(&c, &r, 1);
   }
