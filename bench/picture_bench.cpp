@@ -48,30 +48,13 @@ std::string SlowestJpeg(int width, bool arithmetic) {
 }
 
 // 4096 x 4096 of colour noise, interlaced (seven passes), stored with the
-// least compression: the most data the inflater and the filters see.
+// least compression and the slowest filter to undo: the most data the
+// inflater and the filters see.
 std::string SlowestPng() {
-  std::string bytes;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  png_set_write_fn(
-      png, &bytes,
-      [](png_structp p, png_bytep data, png_size_t n) {
-        static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), n);
-      },
-      nullptr);
-  png_set_IHDR(png, info, kMaxSide, kMaxSide, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(png, 1);
-  png_set_filter(png, 0, PNG_FILTER_PAETH);
   std::vector<png_byte> pixels(std::size_t(kMaxSide) * kMaxSide * 3);
   std::uint32_t seed = 7;
   for (auto& p : pixels) p = static_cast<png_byte>(Noise(seed));
-  std::vector<png_bytep> rows(kMaxSide);
-  for (int y = 0; y < kMaxSide; ++y) rows[y] = pixels.data() + std::size_t(y) * kMaxSide * 3;
-  png_set_rows(png, info, rows.data());
-  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return bytes;
+  return korvessa::testing::EncodePng(kMaxSide, kMaxSide, false, true, pixels, 1, PNG_FILTER_PAETH);
 }
 
 // The most frames an animation may have, each of noise in 256 colours, all

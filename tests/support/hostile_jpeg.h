@@ -109,9 +109,10 @@ inline std::string JpegFillHidingTheFrame(unsigned w, unsigned h) {
          frame(w, h) + scan + std::string(64, '\0') + "\xFF\xD9";
 }
 
-// A w x h PNG of transparent black, as libpng writes it: 4096 x 4096 is
-// 64 MiB decoded from a file of a few kilobytes.
-inline std::string EncodeZeroPng(int w, int h) {
+// A w x h PNG of 8-bit RGB or RGBA pixels, rows one after the other, as
+// libpng writes it at the given compression level with the given filters.
+inline std::string EncodePng(int w, int h, bool alpha, bool interlaced, const std::vector<png_byte>& pixels,
+                             int level = 6, int filters = PNG_ALL_FILTERS) {
   std::string bytes;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
@@ -122,15 +123,24 @@ inline std::string EncodeZeroPng(int w, int h) {
       },
       nullptr);
   png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
-               PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+               interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
-  png_set_filter(png, 0, PNG_FILTER_NONE);
-  png_write_info(png, info);
-  std::vector<png_byte> row(static_cast<std::size_t>(w) * 4, 0);
-  for (int y = 0; y < h; ++y) png_write_row(png, row.data());
-  png_write_end(png, info);
+  png_set_compression_level(png, level);
+  png_set_filter(png, 0, filters);
+  const std::size_t stride = static_cast<std::size_t>(w) * (alpha ? 4 : 3);
+  std::vector<png_bytep> rows(static_cast<std::size_t>(h));
+  for (int y = 0; y < h; ++y) rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(pixels.data()) + y * stride;
+  png_set_rows(png, info, rows.data());
+  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
   png_destroy_write_struct(&png, &info);
   return bytes;
+}
+
+// A w x h PNG of transparent black: 4096 x 4096 is 64 MiB decoded from a
+// file of some tens of kilobytes.
+inline std::string EncodeZeroPng(int w, int h) {
+  return EncodePng(w, h, true, false, std::vector<png_byte>(static_cast<std::size_t>(w) * h * 4, 0), 9);
 }
 
 // A good PNG with `chunks` text chunks whose checksums are wrong, after its
