@@ -30,12 +30,14 @@ inline constexpr int kMaxJpegScans = 100;
 // coefficients it holds: its work is counted as blocks x (coefficients + 6),
 // the 6 for what a scan costs on each block whatever it holds, and four times
 // that with arithmetic coding, which decodes so much slower. All scans
-// together may do 560 times the work of one coefficient over the blocks of
-// one component of the largest picture: a baseline picture of that size in
-// full colour does 210, a progressive one of the usual ten scans 531, and the
+// together may do 480 times the work of one coefficient over the blocks of
+// one component of the largest picture. A baseline picture of that size in
+// full colour does 210; a progressive one of the usual ten scans does 303
+// with its colour at half resolution, as cameras and editors store it, and
+// 531 with none subsampled, which only a smaller picture may have. The
 // slowest file within the bound decodes in under a second here
 // (bench/README.md).
-inline constexpr std::int64_t kMaxJpegScanWork = 560LL * (kMaxPictureSide / 8) * (kMaxPictureSide / 8);
+inline constexpr std::int64_t kMaxJpegScanWork = 480LL * (kMaxPictureSide / 8) * (kMaxPictureSide / 8);
 
 // Asked by a decoder before it allocates pixels, with the bytes of pixels the
 // file being decoded holds so far, the new ones included; "" to go on, else
