@@ -179,6 +179,56 @@ TEST_F(HostilePictures, PicturesPastTheBudgetArePlaceholdersUntilOthersLetGo) {
   EXPECT_EQ(app->LoadPicture("\\Gfx\\Z2"), shown[0]);
 }
 
+// A backend that runs out of memory while presenting, as long as asked to.
+class OutOfMemoryBackend : public Backend {
+ public:
+  bool failing = false;
+  std::vector<Rect> lastChanged;
+  bool Headless() const override { return true; }
+  long long NowMs() override { return 0; }
+  void Wait(long long, std::vector<RawEvent>&) override {}
+  void Present(const Surface&, const std::vector<Rect>& changed) override {
+    if (failing) throw std::bad_alloc();
+    lastChanged = changed;
+  }
+  void WindowShown(bool) override {}
+  AudioSink& Audio() override { return silence_; }
+
+ private:
+  struct Silence : AudioSink {
+    int OpenChannel() override { return -1; }
+    void CloseChannel(int) override {}
+    void Play(int, const std::string&, int, double) override {}
+    void Stop(int) override {}
+    bool Playing(int) const override { return false; }
+    void SetGain(int, double) override {}
+    void SetPlaysLeft(int, int) override {}
+  } silence_;
+};
+
+// Drawing fails as gently as loading: the frame is skipped with one line,
+// however many fail, and the first that can be drawn again is drawn whole.
+TEST_F(HostilePictures, AFrameThatCannotBeDrawnIsSkippedWithOneLine) {
+  auto owned = std::make_unique<OutOfMemoryBackend>();
+  OutOfMemoryBackend& backend = *owned;
+  App app(std::move(owned));
+  Window win(app, "Form1");
+  win.Show();
+  ASSERT_TRUE(app.PresentChanges());
+  win.Client().BackColor = Rgb(200, 0, 0);
+  backend.failing = true;
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(app.PresentChanges());
+  EXPECT_FALSE(app.PresentChanges());
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  backend.failing = false;
+  EXPECT_TRUE(app.PresentChanges());
+  ASSERT_EQ(backend.lastChanged.size(), 1u);
+  EXPECT_EQ(backend.lastChanged[0].w, win.PixelWidth());
+  EXPECT_EQ(backend.lastChanged[0].h, win.PixelHeight());
+}
+
 TEST_F(HostilePictures, TheBoundsThemselvesAreRead) {
   PictureHeader h;
   EXPECT_EQ(CheckPictureBytes(Png(4096, 4096), false, h), "");
