@@ -83,7 +83,7 @@ TEST_F(HostileArt, EveryPictureAZeroPngReachesTheMainMenuWithinTheBudget) {
   for (const auto& e : fs::recursive_directory_iterator(folder_ / "Gfx")) {
     const std::string name = e.path().filename().string();
     if (!e.is_directory() && name != "HMWendA1" && name != "HMcast")
-      Replace(fs::relative(e.path(), folder_), zero);
+      Replace(e.path().lexically_relative(folder_), zero);  // the link's own name, not its target's
   }
   ::testing::internal::CaptureStderr();
   StartToMainMenu();
