@@ -179,9 +179,11 @@ TEST_F(HostilePictures, PicturesPastTheBudgetArePlaceholdersUntilOthersLetGo) {
   EXPECT_EQ(app->LoadPicture("\\Gfx\\Z2"), shown[0]);
 }
 
-// A backend that runs out of memory while presenting, as long as asked to.
+// A backend that runs out of memory while presenting, as long as asked to;
+// its sound is another backend's silence.
 class OutOfMemoryBackend : public Backend {
  public:
+  explicit OutOfMemoryBackend(AudioSink& audio) : audio_(audio) {}
   bool failing = false;
   std::vector<Rect> lastChanged;
   bool Headless() const override { return true; }
@@ -192,24 +194,17 @@ class OutOfMemoryBackend : public Backend {
     lastChanged = changed;
   }
   void WindowShown(bool) override {}
-  AudioSink& Audio() override { return silence_; }
+  AudioSink& Audio() override { return audio_; }
 
  private:
-  struct Silence : AudioSink {
-    int OpenChannel() override { return -1; }
-    void CloseChannel(int) override {}
-    void Play(int, const std::string&, int, double) override {}
-    void Stop(int) override {}
-    bool Playing(int) const override { return false; }
-    void SetGain(int, double) override {}
-    void SetPlaysLeft(int, int) override {}
-  } silence_;
+  AudioSink& audio_;
 };
 
 // Drawing fails as gently as loading: the frame is skipped with one line,
 // however many fail, and the first that can be drawn again is drawn whole.
 TEST_F(HostilePictures, AFrameThatCannotBeDrawnIsSkippedWithOneLine) {
-  auto owned = std::make_unique<OutOfMemoryBackend>();
+  auto silent = App::CreateHeadless();
+  auto owned = std::make_unique<OutOfMemoryBackend>(silent->Audio());
   OutOfMemoryBackend& backend = *owned;
   App app(std::move(owned));
   Window win(app, "Form1");
