@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "platform/decode.h"
@@ -27,18 +28,27 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
+// What a decoder asks of the budget before it allocates is within the
+// bounds of one file, whatever the file declared.
+plat::PixelReserve Within(std::int64_t most) {
+  return [most](std::int64_t bytes) {
+    if (bytes <= 0 || bytes > most * 4) __builtin_trap();
+    return std::string();
+  };
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   plat::PictureHeader h;
   if (plat::CheckPictureBytes(bytes, false, h).empty()) {
     if (!WithinBounds(h.width, h.height)) __builtin_trap();
-    plat::PictureRef p = plat::DecodePictureBytes(bytes, "fuzz");
+    plat::PictureRef p = plat::DecodePictureBytes(bytes, "fuzz", Within(plat::kMaxFramePixels));
     if (!p->missing && !WithinBounds(p->Width(), p->Height())) __builtin_trap();
   }
   if (plat::CheckPictureBytes(bytes, true, h).empty()) {
     if (h.frames > plat::kMaxAnimationFrames || h.decodedPixels > plat::kMaxAnimationPixels)
       __builtin_trap();
-    plat::AnimationRef a = plat::DecodeAnimationBytes(bytes, "fuzz");
+    plat::AnimationRef a = plat::DecodeAnimationBytes(bytes, "fuzz", Within(plat::kMaxAnimationPixels));
     if (!a->missing) {
       // The decoder finds no more frames than the check counted, none larger.
       if (a->FrameCount() > h.frames) __builtin_trap();

@@ -206,6 +206,22 @@ int App::Run() {
 }
 
 bool App::PresentChanges() {
+  // A frame that cannot be composed (no memory left for its steps or its
+  // buffer) is skipped with one line, and the next one is drawn whole.
+  try {
+    const bool presented = PresentFrame();
+    frameFailed_ = false;
+    return presented;
+  } catch (const std::exception& e) {
+    if (!frameFailed_) std::fprintf(stderr, "korvessa: a frame could not be drawn: %s\n", e.what());
+    frameFailed_ = true;
+    exposed_ = true;
+    next_.clear();
+    return false;
+  }
+}
+
+bool App::PresentFrame() {
   Window* front = FrontWindow();
   seen_.clear();
   if (!front) return false;
@@ -499,25 +515,85 @@ std::string App::CursorAt(int x, int y) const {
 // ---- file cache
 
 namespace {
+std::int64_t PixelBytesOf(const Surface& s) { return std::int64_t(s.Pixels().size()) * 4; }
+std::int64_t PixelBytesOf(const Picture& p) { return PixelBytesOf(p.image); }
+std::int64_t PixelBytesOf(const Animation& a) {
+  std::int64_t n = 0;
+  for (const Surface& f : a.frames) n += PixelBytesOf(f);
+  return n;
+}
+std::string MiB(std::int64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MiB"; }
+}  // namespace
+
 // Each file is decoded once, by the name it resolves to; a missing file is
 // remembered by the name asked for, so it is reported once.
-template <class Ref>
-Ref Cached(std::unordered_map<std::string, Ref>& cache, std::string_view path,
-           Ref (*decode)(const std::string&)) {
+template <class Ref, class Decode>
+Ref App::LoadCached(Cache<Ref>& cache, std::string_view path, Decode decode) {
   auto resolved = ResolveExisting(path);
   std::string key = resolved ? resolved->string() : "?" + std::string(path);
   auto it = cache.find(key);
-  if (it != cache.end()) return it->second;
-  Ref r = decode(resolved ? resolved->string() : std::string(path));
-  cache.emplace(key, r);
+  if (it != cache.end()) {
+    it->second.lastUse = ++cacheUses_;
+    return it->second.ref;
+  }
+  overBudget_ = false;
+  Ref r = decode(resolved ? resolved->string() : std::string(path),
+                 [this](std::int64_t bytes) { return ReservePixels(bytes); });
+  if (overBudget_) return r;
+  const std::int64_t bytes = r->missing ? 0 : PixelBytesOf(*r);
+  cache.emplace(key, Cached<Ref>{r, bytes, ++cacheUses_});
+  picturesHeld_ += bytes;
   return r;
 }
-}  // namespace
 
-PictureRef App::LoadPicture(std::string_view path) { return Cached(pictures_, path, &DecodePicture); }
+std::string App::ReservePixels(std::int64_t bytes) {
+  if (picturesHeld_ + bytes > kPictureBudgetBytes) EvictUnused(picturesHeld_ + bytes - kPictureBudgetBytes);
+  if (picturesHeld_ + bytes <= kPictureBudgetBytes) return "";
+  overBudget_ = true;
+  return "its " + MiB(bytes) + " of pixels do not fit beside the " + MiB(picturesHeld_) +
+         " of pictures on show (the game holds " + MiB(kPictureBudgetBytes) + " at most)";
+}
+
+void App::EvictUnused(std::int64_t bytes) {
+  // What only the cache holds is on show nowhere, not even in the last frame.
+  struct Unused {
+    long long lastUse;
+    bool picture;
+    std::string key;
+  };
+  std::vector<Unused> unused;
+  for (const auto& [key, c] : pictures_)
+    if (c.bytes > 0 && c.ref.use_count() == 1) unused.push_back({c.lastUse, true, key});
+  for (const auto& [key, c] : animationsCache_)
+    if (c.bytes > 0 && c.ref.use_count() == 1) unused.push_back({c.lastUse, false, key});
+  std::sort(unused.begin(), unused.end(),
+            [](const Unused& a, const Unused& b) { return a.lastUse < b.lastUse; });
+  std::int64_t freed = 0;
+  for (const Unused& u : unused) {
+    if (freed >= bytes) break;
+    auto drop = [&](auto& cache) {
+      auto it = cache.find(u.key);
+      freed += it->second.bytes;
+      picturesHeld_ -= it->second.bytes;
+      cache.erase(it);
+    };
+    if (u.picture)
+      drop(pictures_);
+    else
+      drop(animationsCache_);
+  }
+}
+
+PictureRef App::LoadPicture(std::string_view path) {
+  return LoadCached(pictures_, path, [](const std::string& name, const PixelReserve& reserve) {
+    return DecodePicture(name, reserve);
+  });
+}
 
 AnimationRef App::LoadAnimation(std::string_view path) {
-  return Cached(animationsCache_, path, &DecodeAnimation);
+  return LoadCached(animationsCache_, path, [](const std::string& name, const PixelReserve& reserve) {
+    return DecodeAnimation(name, reserve);
+  });
 }
 
 }  // namespace plat

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/picture_bounds.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 
@@ -130,9 +131,15 @@ class App {
   // else the window's; empty for the standard arrow.
   std::string CursorAt(int x, int y) const;
 
-  // Loading with a cache: each file is read once.
+  // Loading with a cache: each file is read once. The decoded pixels the
+  // caches hold have a budget (kPictureBudgetBytes): a decode that would pass
+  // it first lets go of what nothing but the cache holds, least recently
+  // asked for first, and what still does not fit is a placeholder, with one
+  // line, that is not remembered, so a later load may find room.
   PictureRef LoadPicture(std::string_view path);
   AnimationRef LoadAnimation(std::string_view path);
+  // The bytes of decoded pixels the caches hold now.
+  std::int64_t PictureBytesHeld() const { return picturesHeld_; }
 
   AudioSink& Audio() { return backend_->Audio(); }
 
@@ -148,6 +155,7 @@ class App {
   void RemoveControl(Control* c);
 
  private:
+  bool PresentFrame();
   void RunHandler(const std::function<void()>& fn);
   void CatchUpTimers();
   void DrainQueue();
@@ -189,14 +197,37 @@ class App {
   long long lastClickTime_ = -100000;
   bool pendingDouble_ = false;
   int pointerX_ = 0, pointerY_ = 0;
-  std::unordered_map<std::string, PictureRef> pictures_;
-  std::unordered_map<std::string, AnimationRef> animationsCache_;
+  template <class Ref>
+  struct Cached {
+    Ref ref;
+    std::int64_t bytes = 0;
+    long long lastUse = 0;
+  };
+  template <class Ref>
+  using Cache = std::unordered_map<std::string, Cached<Ref>>;
+  template <class Ref, class Decode>
+  Ref LoadCached(Cache<Ref>& cache, std::string_view path, Decode decode);
+  std::string ReservePixels(std::int64_t bytes);
+  void EvictUnused(std::int64_t bytes);
+  Cache<PictureRef> pictures_;
+  Cache<AnimationRef> animationsCache_;
+  std::int64_t picturesHeld_ = 0;
+  long long cacheUses_ = 0;
+  bool overBudget_ = false;  // the decode under way was refused for the budget
+  bool frameFailed_ = false;  // the last frame could not be composed
 };
 
-// Pictures and animations decoded from a file (SDL2_image); a file that is
-// missing or cannot be read gives a placeholder and one line on stderr.
-PictureRef DecodePicture(const std::string& shownName);
-AnimationRef DecodeAnimation(const std::string& shownName);
+// All decoded pictures and animations held at once. The game's own set needs
+// a few megabytes; this leaves room for a player's art of four full-size
+// (4096 x 4096) pictures, while the whole game stays far below 600 MB with
+// the sounds' own budget beside it.
+inline constexpr std::int64_t kPictureBudgetBytes = 256LL * 1024 * 1024;
+
+// Pictures and animations decoded from a file; a file that is missing or
+// cannot be read gives a placeholder and one line on stderr. `reserve`, when
+// given, is asked before any pixels are allocated.
+PictureRef DecodePicture(const std::string& shownName, const PixelReserve& reserve = {});
+AnimationRef DecodeAnimation(const std::string& shownName, const PixelReserve& reserve = {});
 
 // Writes a surface as a PNG file (screenshots for tests and for looking at).
 bool SavePng(const Surface& s, const std::string& path);

@@ -1,11 +1,16 @@
-// Pictures and animations from files: GIF with giflib, the other formats with
-// SDL2_image. The game's files carry no extension: the format is told from
-// the content, by the same header check that bounds the size.
+// Pictures and animations from files: GIF with giflib, PNG with libpng, JPEG
+// with libjpeg, BMP with SDL's own loader. The game's files carry no
+// extension: the format is told from the content, by the same header check
+// that is the first, cheap filter of the size. Each decoder checks again the
+// size it reads itself, and the Surface the pixels go into checks it once more.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <new>
+#include <optional>
 
 #include "platform/app.h"
 #include "platform/decode.h"
@@ -13,12 +18,22 @@
 #include "platform/gif_decode.h"
 #include "platform/picture_bounds.h"
 #include "platform/sdl_surface.h"
+#include "platform/still_decode.h"
 
 namespace plat {
 
 Surface FromSdlSurface(SDL_Surface* s) {
+  // Straight into our pixels where SDL can convert them so; a palette or a
+  // colour key needs SDL's own surface conversion first.
+  if (!s->format->palette && !SDL_HasColorKey(s)) {
+    Surface out(s->w, s->h, 0);
+    if (SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, out.Pixels().data(), s->w * 4) == 0)
+      return out;
+  }
   SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!conv) return {};
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> own(conv, SDL_FreeSurface);
   Surface out(conv->w, conv->h, 0);
   SDL_LockSurface(conv);
   for (int y = 0; y < conv->h; ++y) {
@@ -27,16 +42,10 @@ Surface FromSdlSurface(SDL_Surface* s) {
     std::copy(row, row + conv->w, out.Row(y));
   }
   SDL_UnlockSurface(conv);
-  SDL_FreeSurface(conv);
   return out;
 }
 
 namespace {
-
-std::string ImgError() {
-  const char* e = IMG_GetError();
-  return e && *e ? e : "cannot be decoded";
-}
 
 void Refused(const char* what, const std::string& name, const std::string& why) {
   std::fprintf(stderr, "korvessa: cannot read %s %s: %s\n", what, name.c_str(), why.c_str());
@@ -47,49 +56,104 @@ bool NoTransparentPixel(const Surface& s) {
                                    [](std::uint32_t p) { return (p >> 24) == 255; });
 }
 
-// Decodes as the format the header check found.
-SDL_Surface* LoadChecked(std::string_view bytes, const PictureHeader& h) {
+// SDL's loader reads the size from the same two header fields as the check
+// (16-bit in the oldest header, 32-bit in every later one); what it made is
+// compared with the check once more before it is copied.
+std::string DecodeBmp(std::string_view bytes, const PictureHeader& h, const PixelReserve& reserve,
+                      Surface& out) {
+  if (reserve)
+    if (std::string why = reserve(std::int64_t(h.width) * h.height * 4); !why.empty()) return why;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  return rw ? IMG_LoadTyped_RW(rw, 1, FormatName(h.format)) : nullptr;
+  SDL_Surface* s = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
+  if (!s) return std::string("is a damaged BMP file (") + SDL_GetError() + ")";
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> own(s, SDL_FreeSurface);
+  if (s->w != h.width || s->h != h.height) return "decodes to another size than it declares";
+  out = FromSdlSurface(s);
+  if (out.Empty()) return std::string("cannot be converted (") + SDL_GetError() + ")";
+  return "";
+}
+
+struct Decoded {
+  int width = 0, height = 0;
+  std::vector<Surface> frames;
+  std::vector<int> delaysMs;
+  std::string damage;  // what was wrong with a file that still decoded
+};
+
+std::string DecodeAs(std::string_view bytes, bool animation, const PixelReserve& reserve,
+                     Decoded& out) {
+  PictureHeader h;
+  if (std::string why = CheckPictureBytes(bytes, animation, h); !why.empty()) return why;
+  if (h.format == PictureFormat::Gif) {
+    GifFrames gif;
+    if (std::string why = DecodeGif(bytes, animation, gif, reserve); !why.empty()) return why;
+    out.width = gif.width;
+    out.height = gif.height;
+    out.frames = std::move(gif.frames);
+    out.delaysMs = std::move(gif.delaysMs);
+    return "";
+  }
+  Surface one;
+  std::string why = h.format == PictureFormat::Png    ? DecodePng(bytes, reserve, one, out.damage)
+                    : h.format == PictureFormat::Jpeg ? DecodeJpeg(bytes, reserve, one)
+                                                      : DecodeBmp(bytes, h, reserve, one);
+  if (!why.empty()) return why;
+  out.width = one.Width();
+  out.height = one.Height();
+  out.frames.push_back(std::move(one));
+  out.delaysMs.push_back(0);
+  return "";
+}
+
+// A failed allocation, or a size that only the Surface caught, refuses the
+// file like any other fault: the game goes on without the picture.
+std::string Decode(std::string_view bytes, bool animation, const PixelReserve& reserve, Decoded& out) {
+  try {
+    return DecodeAs(bytes, animation, reserve, out);
+  } catch (const SurfaceTooLarge& e) {
+    out = {};
+    return e.what();
+  } catch (const std::bad_alloc&) {
+    out = {};
+    return "not enough memory to decode it";
+  }
+}
+
+// The file's bytes, or nullopt with the line written.
+std::optional<std::string> ReadPictureFile(const char* what, const std::string& path) {
+  std::string why;
+  try {
+    if (auto bytes = ReadAssetFile(path, kMaxPictureFileBytes, why)) return bytes;
+  } catch (const std::bad_alloc&) {
+    why = "not enough memory to read it";
+  }
+  Refused(what, path, why);
+  return std::nullopt;
 }
 
 }  // namespace
 
-PictureRef DecodePictureBytes(std::string_view bytes, const std::string& shownName) {
+PictureRef DecodePictureBytes(std::string_view bytes, const std::string& shownName,
+                              const PixelReserve& reserve) {
   auto pic = std::make_shared<Picture>();
   pic->source = shownName;
   pic->missing = true;
-  PictureHeader h;
-  if (std::string why = CheckPictureBytes(bytes, false, h); !why.empty()) {
+  Decoded d;
+  if (std::string why = Decode(bytes, false, reserve, d); !why.empty()) {
     Refused("picture", shownName, why);
     return pic;
   }
-  if (h.format == PictureFormat::Gif) {
-    GifFrames gif;
-    if (std::string why = DecodeGif(bytes, false, gif); !why.empty()) {
-      Refused("picture", shownName, why);
-      return pic;
-    }
-    pic->image = std::move(gif.frames.front());
-  } else {
-    SDL_Surface* s = LoadChecked(bytes, h);
-    if (!s) {
-      Refused("picture", shownName, ImgError());
-      return pic;
-    }
-    pic->image = FromSdlSurface(s);
-    SDL_FreeSurface(s);
-  }
+  if (!d.damage.empty())
+    std::fprintf(stderr, "korvessa: picture %s is damaged but shown: %s\n", shownName.c_str(),
+                 d.damage.c_str());
+  pic->image = std::move(d.frames.front());
   pic->missing = pic->image.Empty();
   pic->opaque = NoTransparentPixel(pic->image);
   return pic;
 }
 
-PictureRef DecodePicture(const std::string& path) {
-  std::string why;
-  if (auto bytes = ReadAssetFile(path, kMaxPictureFileBytes, why))
-    return DecodePictureBytes(*bytes, path);
-  Refused("picture", path, why);
+PictureRef DecodePicture(const std::string& path, const PixelReserve& reserve) {
+  if (auto bytes = ReadPictureFile("picture", path)) return DecodePictureBytes(*bytes, path, reserve);
   auto pic = std::make_shared<Picture>();
   pic->source = path;
   pic->missing = true;
@@ -112,7 +176,7 @@ namespace {
 // What a file that is refused or cannot be decoded plays: one blank frame, so
 // that whoever waits for the end of a play still gets it.
 AnimationRef MissingAnimation(std::shared_ptr<Animation> anim, const std::string& why) {
-  Refused("animation", anim->source, why);
+  if (!why.empty()) Refused("animation", anim->source, why);
   anim->frames.assign(1, Surface(1, 1, 0));
   anim->delays.assign(1, 100);
   anim->width = anim->height = 0;
@@ -122,41 +186,30 @@ AnimationRef MissingAnimation(std::shared_ptr<Animation> anim, const std::string
 
 }  // namespace
 
-AnimationRef DecodeAnimationBytes(std::string_view bytes, const std::string& shownName) {
+AnimationRef DecodeAnimationBytes(std::string_view bytes, const std::string& shownName,
+                                  const PixelReserve& reserve) {
   auto anim = std::make_shared<Animation>();
   anim->source = shownName;
-  PictureHeader h;
-  if (std::string why = CheckPictureBytes(bytes, true, h); !why.empty())
-    return MissingAnimation(anim, why);
-  if (h.format == PictureFormat::Gif) {
-    GifFrames gif;
-    if (std::string why = DecodeGif(bytes, true, gif); !why.empty()) return MissingAnimation(anim, why);
-    anim->width = gif.width;
-    anim->height = gif.height;
-    anim->frames = std::move(gif.frames);
-    // Frames without a delay would race; they get a tenth of a second, as
-    // other players of these files do.
-    for (int ms : gif.delaysMs) anim->delays.push_back(ms > 10 ? ms : 100);
-  } else if (SDL_Surface* s = LoadChecked(bytes, h)) {
-    // A still picture plays as an animation of one frame.
-    anim->frames.push_back(FromSdlSurface(s));
-    anim->delays.push_back(100);
-    anim->width = s->w;
-    anim->height = s->h;
-    SDL_FreeSurface(s);
-  }
-  if (anim->frames.empty()) return MissingAnimation(anim, ImgError());
+  Decoded d;
+  if (std::string why = Decode(bytes, true, reserve, d); !why.empty()) return MissingAnimation(anim, why);
+  if (!d.damage.empty())
+    std::fprintf(stderr, "korvessa: animation %s is damaged but shown: %s\n", shownName.c_str(),
+                 d.damage.c_str());
+  anim->width = d.width;
+  anim->height = d.height;
+  anim->frames = std::move(d.frames);
+  // Frames without a delay would race; they get a tenth of a second, as
+  // other players of these files do. A still picture plays as one such frame.
+  for (int ms : d.delaysMs) anim->delays.push_back(ms > 10 ? ms : 100);
   for (const Surface& f : anim->frames) anim->opaque.push_back(NoTransparentPixel(f));
   return anim;
 }
 
-AnimationRef DecodeAnimation(const std::string& path) {
-  std::string why;
-  if (auto bytes = ReadAssetFile(path, kMaxPictureFileBytes, why))
-    return DecodeAnimationBytes(*bytes, path);
+AnimationRef DecodeAnimation(const std::string& path, const PixelReserve& reserve) {
+  if (auto bytes = ReadPictureFile("animation", path)) return DecodeAnimationBytes(*bytes, path, reserve);
   auto anim = std::make_shared<Animation>();
   anim->source = path;
-  return MissingAnimation(anim, why);
+  return MissingAnimation(anim, "");
 }
 
 }  // namespace plat

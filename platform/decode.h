@@ -6,12 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/picture_bounds.h"
 #include "platform/surface.h"
 
 namespace plat {
 
-// `shownName` names the file in the line on stderr when it is refused.
-PictureRef DecodePictureBytes(std::string_view bytes, const std::string& shownName);
-AnimationRef DecodeAnimationBytes(std::string_view bytes, const std::string& shownName);
+// `shownName` names the file in the line on stderr when it is refused;
+// `reserve`, when given, is asked before any pixels are allocated.
+PictureRef DecodePictureBytes(std::string_view bytes, const std::string& shownName,
+                              const PixelReserve& reserve = {});
+AnimationRef DecodeAnimationBytes(std::string_view bytes, const std::string& shownName,
+                                  const PixelReserve& reserve = {});
 
 }  // namespace plat

@@ -60,7 +60,8 @@ bool ReadRaster(GifFileType* gif, int w, int h, std::vector<GifPixelType>& raste
 
 }  // namespace
 
-std::string DecodeGif(std::string_view bytes, bool animation, GifFrames& out) {
+std::string DecodeGif(std::string_view bytes, bool animation, GifFrames& out,
+                      const PixelReserve& reserve) {
   out = {};
   Source src{bytes};
   int err = 0;
@@ -133,6 +134,10 @@ std::string DecodeGif(std::string_view bytes, bool animation, GifFrames& out) {
         }
         canvas.Set(cx, cy, argb);
       }
+    }
+    if (reserve) {
+      std::int64_t kept = std::int64_t(out.frames.size() + 1) * sw * sh * 4;
+      if (std::string why = reserve(kept); !why.empty()) return why;
     }
     out.frames.push_back(canvas);
     out.delaysMs.push_back(gcb.DelayTime * 10);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/picture_bounds.h"
 #include "platform/surface.h"
 
 namespace plat {
@@ -19,7 +20,9 @@ struct GifFrames {
 
 // Decodes every frame (or, for a still picture, the first) of a GIF in
 // memory. "" on success, else why the file is refused; a file damaged after
-// its first frame keeps the frames before the damage.
-std::string DecodeGif(std::string_view bytes, bool animation, GifFrames& out);
+// its first frame keeps the frames before the damage. `reserve` is asked
+// before each frame is kept, with the bytes of all frames so far.
+std::string DecodeGif(std::string_view bytes, bool animation, GifFrames& out,
+                      const PixelReserve& reserve = {});
 
 }  // namespace plat

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,27 @@ inline constexpr std::int64_t kMaxAnimationPixels = 16 * 1024 * 1024;
 inline constexpr int kMaxAnimationFrames = 1024;
 // A file is read whole before it is decoded; none of the game's is near this.
 inline constexpr std::size_t kMaxPictureFileBytes = 64 * 1024 * 1024;
+
+// A JPEG is decoded scan by scan: a file may repeat its last scan thousands
+// of times and hold the game for minutes. Real pictures use at most a dozen.
+inline constexpr int kMaxJpegScans = 100;
+// Each scan goes over every block of its components again, for the
+// coefficients it holds: its work is counted as blocks x (coefficients + 6),
+// the 6 for what a scan costs on each block whatever it holds, and four times
+// that with arithmetic coding, which decodes so much slower. All scans
+// together may do 480 times the work of one coefficient over the blocks of
+// one component of the largest picture. A baseline picture of that size in
+// full colour does 210; a progressive one of the usual ten scans does 303
+// with its colour at half resolution, as cameras and editors store it, and
+// 531 with none subsampled, which only a smaller picture may have. The
+// slowest file within the bound decodes in under a second here
+// (bench/README.md).
+inline constexpr std::int64_t kMaxJpegScanWork = 480LL * (kMaxPictureSide / 8) * (kMaxPictureSide / 8);
+
+// Asked by a decoder before it allocates pixels, with the bytes of pixels the
+// file being decoded holds so far, the new ones included; "" to go on, else
+// why not (the total of pictures held at once is bounded, see App).
+using PixelReserve = std::function<std::string(std::int64_t bytes)>;
 
 enum class PictureFormat { Unknown, Png, Gif, Jpeg, Bmp };
 

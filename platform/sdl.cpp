@@ -367,17 +367,23 @@ class SdlBackend : public Backend {
     if (it != cursors_.end()) {
       c = it->second;
     } else if (!path.empty()) {
-      PictureRef pic = App::Current().LoadPicture(path);
-      if (pic && !pic->missing) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<std::uint32_t*>(pic->image.Pixels().data()), pic->Width(), pic->Height(),
-            32, pic->Width() * 4, SDL_PIXELFORMAT_ARGB8888);
-        if (s) {
-          c = SDL_CreateColorCursor(s, 0, 0);
-          SDL_FreeSurface(s);
+      // The loop sets the cursor outside every handler: a failure here is the
+      // system's own cursor and one line, as a picture that cannot be loaded.
+      try {
+        PictureRef pic = App::Current().LoadPicture(path);
+        if (pic && !pic->missing) {
+          SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+              const_cast<std::uint32_t*>(pic->image.Pixels().data()), pic->Width(), pic->Height(),
+              32, pic->Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+          if (s) {
+            c = SDL_CreateColorCursor(s, 0, 0);
+            SDL_FreeSurface(s);
+          }
         }
+        cursors_[path] = c;
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "korvessa: cannot set the cursor %s: %s\n", path.c_str(), e.what());
       }
-      cursors_[path] = c;
     }
     SDL_SetCursor(c ? c : SDL_GetDefaultCursor());
   }

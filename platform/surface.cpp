@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/picture_bounds.h"
+
 namespace plat {
 
 Rect Rect::Intersect(const Rect& o) const {
@@ -19,8 +21,17 @@ Rect Rect::Union(const Rect& o) const {
   return {x0, y0, std::max(x + w, o.x + o.w) - x0, std::max(y + h, o.y + o.h) - y0};
 }
 
+namespace {
+int Side(int side, int other) {
+  if (side > 0 && other > 0) {
+    if (std::string why = CheckPictureSize(side, other); !why.empty()) throw SurfaceTooLarge(why);
+  }
+  return std::max(0, side);
+}
+}  // namespace
+
 Surface::Surface(int w, int h, std::uint32_t argb)
-    : w_(std::max(0, w)), h_(std::max(0, h)), px_(static_cast<size_t>(w_) * h_, argb) {}
+    : w_(Side(w, h)), h_(std::max(0, h)), px_(static_cast<size_t>(w_) * h_, argb) {}
 
 void Surface::Fill(std::uint32_t argb) { std::fill(px_.begin(), px_.end(), argb); }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,17 @@
 
 namespace plat {
 
+// Every pixel buffer is made here, so no decoder and no drawing code can ask
+// for more than the largest picture the game reads, whatever a file declared.
+class SurfaceTooLarge : public std::length_error {
+ public:
+  using std::length_error::length_error;
+};
+
 class Surface {
  public:
   Surface() = default;
+  // Throws SurfaceTooLarge past the bounds of picture_bounds.h.
   Surface(int w, int h, std::uint32_t argb = 0xFF000000u);
 
   int Width() const { return w_; }

@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   fonts-dejavu-core fonts-liberation2
   libgtest-dev googletest libbenchmark-dev
-  libgif-dev libsndfile1-dev libpng-dev
+  libgif-dev libsndfile1-dev libpng-dev libjpeg-dev
 )
 # clang and its runtime (libFuzzer, the sanitizers) build the fuzz targets that
 # ./check runs; KORVESSA_WITH_CLANG=0 leaves them out, and the fuzzing with them.

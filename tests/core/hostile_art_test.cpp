@@ -7,6 +7,7 @@
 #include "core/save_slot.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/hostile_jpeg.h"
 #include "tests/support/hostile_pictures.h"
 
 namespace korvessa::testing {
@@ -71,6 +72,35 @@ TEST_F(HostileArt, ALoadOntoTheScreenGoesOnWithPlaceholders) {
   // The rest of the art is read as ever.
   EXPECT_FALSE(F().YouShoot.AnimSource()->missing);
   EXPECT_FALSE(F().TownYou.AnimSource()->missing);
+}
+
+// Every picture a 64 KiB file of 64 MiB of pixels: the game reaches its main
+// menu holding no more than its budget, the pictures that do not fit are
+// placeholders, and each of those files has one line.
+TEST_F(HostileArt, EveryPictureAZeroPngReachesTheMainMenuWithinTheBudget) {
+  OwnGfxFolder();
+  const std::string zero = EncodeZeroPng(4096, 4096);
+  for (const auto& e : fs::recursive_directory_iterator(folder_ / "Gfx")) {
+    const std::string name = e.path().filename().string();
+    if (!e.is_directory() && name != "HMWendA1" && name != "HMcast")
+      Replace(e.path().lexically_relative(folder_), zero);  // the link's own name, not its target's
+  }
+  ::testing::internal::CaptureStderr();
+  StartToMainMenu();
+  std::string err = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_TRUE(F().MainMenu.Visible);
+  EXPECT_GT(App().PictureBytesHeld(), 0);
+  EXPECT_LE(App().PictureBytesHeld(), plat::kPictureBudgetBytes);
+  ASSERT_NE(F().MainMenu.Picture(), nullptr);
+  std::vector<std::string> lines;
+  for (size_t at = 0, end; (end = err.find('\n', at)) != std::string::npos; at = end + 1)
+    lines.push_back(err.substr(at, end - at));
+  EXPECT_GT(lines.size(), 10u);
+  for (const std::string& l : lines) {
+    const std::string name = l.substr(0, l.find(": its "));
+    EXPECT_EQ(LinesNaming(err, name + ":"), 1) << l;
+  }
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 #include "platform/decode.h"
 #include "platform/files.h"
 #include "platform/picture_bounds.h"
+#include "platform/still_decode.h"
 #include "tests/platform/gif_writer.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/hostile_jpeg.h"
 #include "tests/support/hostile_pictures.h"
 
 using namespace plat;
@@ -88,6 +90,140 @@ TEST_F(HostilePictures, FilesThatDeclareTooMuchArePlaceholdersWithOneLineOnStder
   }
 }
 
+// Files that pass the header check, or fool it, and that the decoders' own
+// reading must refuse (or, for damage beside the picture, show) with no more
+// than one line.
+TEST_F(HostilePictures, WhatOnlyTheDecoderSeesIsRefusedWithOneLine) {
+  const std::string jpeg = EncodeJpeg(64, 64);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool missing;
+  } cases[] = {
+      {"fill before a second frame of 16000 x 16000", JpegFillHidingTheFrame(16000, 16000), true},
+      {"a progressive JPEG with its last scan 200 times more", JpegWithRepeatedScan(64, 64, 200), true},
+      {"a JPEG of 127 lawful scans", JpegOfManyScans(16, 16), true},
+      {"a JPEG cut in half", jpeg.substr(0, jpeg.size() / 2), true},
+      {"a PNG with 100,000 bad text chunks", PngWithBadTextChunks(100000), false},
+  };
+  for (const Case& c : cases) {
+    fs::path file = dir / "Hostile";
+    WriteBytes(file, c.bytes);
+    for (bool animation : {false, true}) {
+      ::testing::internal::CaptureStderr();
+      bool missing = animation ? DecodeAnimation(file.string())->missing : DecodePicture(file.string())->missing;
+      std::string err = ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(missing, c.missing) << c.what << ": " << err;
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.what << ": " << err.substr(0, 400);
+      EXPECT_NE(err.find(file.string()), std::string::npos) << c.what << ": " << err.substr(0, 400);
+    }
+  }
+}
+
+// Each decoder checks the size it reads itself, whatever the check before it
+// said: here no check comes before it.
+TEST_F(HostilePictures, TheDecodersRefuseTheSizeTheyReadThemselves) {
+  Surface out;
+  std::string damage;
+  std::string huge = EncodeJpeg(16, 16);
+  huge.replace(huge.find("\xFF\xC0") + 5, 4, "\x3E\x80\x3E\x80");  // 16000 x 16000
+  EXPECT_NE(DecodeJpeg(huge, {}, out).find("16000 x 16000"), std::string::npos);
+  EXPECT_NE(DecodePng(Png(10000, 10000), {}, out, damage), "");
+  EXPECT_TRUE(out.Empty());
+  // What the budget refuses is not decoded either.
+  int asked = 0;
+  auto refuse = [&](std::int64_t bytes) {
+    EXPECT_EQ(bytes, 40 * 30 * 4);
+    ++asked;
+    return std::string("no room");
+  };
+  EXPECT_EQ(DecodeJpeg(EncodeJpeg(40, 30), refuse, out), "no room");
+  EXPECT_EQ(DecodePng(EncodeZeroPng(40, 30), refuse, out, damage), "no room");
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(out.Empty());
+}
+
+// No size that got past a check, or that no check saw, is allocated.
+TEST_F(HostilePictures, NoSurfaceIsLargerThanTheLargestPicture) {
+  EXPECT_THROW(Surface(kMaxPictureSide + 1, 1), SurfaceTooLarge);
+  EXPECT_THROW(Surface(1, 1 << 30), SurfaceTooLarge);
+  EXPECT_NO_THROW(Surface(kMaxPictureSide, 1));
+  EXPECT_TRUE(Surface(0, 1 << 30).Empty());
+}
+
+// Four 4096 x 4096 pictures are the whole budget: a fifth is a placeholder
+// while they are all on show, and finds room once one of them is not.
+TEST_F(HostilePictures, PicturesPastTheBudgetArePlaceholdersUntilOthersLetGo) {
+  const std::string zero = EncodeZeroPng(4096, 4096);
+  fs::create_directories(dir / "Gfx");
+  for (int i = 1; i <= 5; ++i) WriteBytes(dir / "Gfx" / ("Z" + std::to_string(i)), zero);
+  auto app = App::CreateHeadless();
+  std::vector<PictureRef> shown;
+  ::testing::internal::CaptureStderr();
+  for (int i = 1; i <= 4; ++i) shown.push_back(app->LoadPicture("\\Gfx\\Z" + std::to_string(i)));
+  PictureRef fifth = app->LoadPicture("\\Gfx\\Z5");
+  std::string err = ::testing::internal::GetCapturedStderr();
+  for (const PictureRef& p : shown) EXPECT_FALSE(p->missing);
+  EXPECT_TRUE(fifth->missing);
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("Z5"), std::string::npos) << err;
+  EXPECT_EQ(app->PictureBytesHeld(), kPictureBudgetBytes);
+
+  // The first is no longer shown: the cache lets it go for the fifth.
+  shown.erase(shown.begin());
+  fifth = app->LoadPicture("\\Gfx\\Z5");
+  EXPECT_FALSE(fifth->missing);
+  EXPECT_EQ(fifth->Width(), 4096);
+  EXPECT_EQ(app->PictureBytesHeld(), kPictureBudgetBytes);
+  // The ones still held were kept, and are the same pictures.
+  EXPECT_EQ(app->LoadPicture("\\Gfx\\Z2"), shown[0]);
+}
+
+// A backend that runs out of memory while presenting, as long as asked to;
+// its sound is another backend's silence.
+class OutOfMemoryBackend : public Backend {
+ public:
+  explicit OutOfMemoryBackend(AudioSink& audio) : audio_(audio) {}
+  bool failing = false;
+  std::vector<Rect> lastChanged;
+  bool Headless() const override { return true; }
+  long long NowMs() override { return 0; }
+  void Wait(long long, std::vector<RawEvent>&) override {}
+  void Present(const Surface&, const std::vector<Rect>& changed) override {
+    if (failing) throw std::bad_alloc();
+    lastChanged = changed;
+  }
+  void WindowShown(bool) override {}
+  AudioSink& Audio() override { return audio_; }
+
+ private:
+  AudioSink& audio_;
+};
+
+// Drawing fails as gently as loading: the frame is skipped with one line,
+// however many fail, and the first that can be drawn again is drawn whole.
+TEST_F(HostilePictures, AFrameThatCannotBeDrawnIsSkippedWithOneLine) {
+  auto silent = App::CreateHeadless();
+  auto owned = std::make_unique<OutOfMemoryBackend>(silent->Audio());
+  OutOfMemoryBackend& backend = *owned;
+  App app(std::move(owned));
+  Window win(app, "Form1");
+  win.Show();
+  ASSERT_TRUE(app.PresentChanges());
+  win.Client().BackColor = Rgb(200, 0, 0);
+  backend.failing = true;
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(app.PresentChanges());
+  EXPECT_FALSE(app.PresentChanges());
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  backend.failing = false;
+  EXPECT_TRUE(app.PresentChanges());
+  ASSERT_EQ(backend.lastChanged.size(), 1u);
+  EXPECT_EQ(backend.lastChanged[0].w, win.PixelWidth());
+  EXPECT_EQ(backend.lastChanged[0].h, win.PixelHeight());
+}
+
 TEST_F(HostilePictures, TheBoundsThemselvesAreRead) {
   PictureHeader h;
   EXPECT_EQ(CheckPictureBytes(Png(4096, 4096), false, h), "");
@@ -138,6 +274,20 @@ TEST_F(HostilePictures, OrdinaryFilesStillDecode) {
   AnimationRef still = DecodeAnimation((dir / "Pic").string());
   ASSERT_FALSE(still->missing);
   EXPECT_EQ(still->FrameCount(), 1);
+
+  // JPEG, baseline and progressive: grey, opaque, close to what was encoded.
+  for (bool progressive : {false, true}) {
+    WriteBytes(dir / "Photo", EncodeJpeg(40, 30, progressive));
+    PictureRef j = DecodePicture((dir / "Photo").string());
+    ASSERT_FALSE(j->missing) << progressive;
+    EXPECT_EQ(j->Width(), 40);
+    EXPECT_EQ(j->Height(), 30);
+    EXPECT_TRUE(j->opaque);
+    const std::uint32_t px = j->image.Get(10, 0);
+    EXPECT_EQ(px >> 24, 0xFFu);
+    EXPECT_EQ(px >> 16 & 0xFF, px & 0xFF);
+    EXPECT_NEAR(int(px & 0xFF), 70, 6) << std::hex << px;
+  }
 }
 
 }  // namespace

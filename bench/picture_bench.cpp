@@ -1,0 +1,132 @@
+// The slowest pictures a file can be within the bounds the decoders keep,
+// decoded from memory as the game decodes a file it has read. Each file is
+// made once, before its first timing; `file_mib` says how large it is.
+#include <benchmark/benchmark.h>
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/decode.h"
+#include "platform/picture_bounds.h"
+#include "tests/support/hostile_jpeg.h"
+
+namespace {
+
+using korvessa::testing::EncodeJpeg;
+using korvessa::testing::JpegSpec;
+constexpr int kMaxSide = plat::kMaxPictureSide;
+
+std::uint32_t Noise(std::uint32_t& seed) {
+  seed = seed * 1664525u + 1013904223u;
+  return seed >> 24;
+}
+
+// 4096 x 4096 in colour, no subsampling, noise: as many coefficients as a
+// picture can have, in as many scans as kMaxJpegScanWork allows: the DC in
+// two, then the AC coefficients of each component, `width` to a scan, their
+// high bits first. A width of 1 makes the most scans (87), 9 the fewest;
+// arithmetic coding counts four times, so it has fewer scans in all.
+std::string SlowestJpeg(int width, bool arithmetic) {
+  std::vector<jpeg_scan_info> scans;
+  scans.push_back({3, {0, 1, 2}, 0, 0, 0, 1});
+  scans.push_back({3, {0, 1, 2}, 0, 0, 1, 0});
+  const std::int64_t blocks = std::int64_t(kMaxSide / 8) * (kMaxSide / 8) * (arithmetic ? 4 : 1);
+  std::int64_t work = 2 * 3 * blocks * (1 + 6);
+  for (int pass = 0; pass < 2; ++pass)
+    for (int k = 1; k < 64; k += width)
+      for (int c = 0; c < 3; ++c) {
+        const int last = std::min(63, k + width - 1);
+        const std::int64_t more = blocks * (last - k + 1 + 6);
+        if (work + more > plat::kMaxJpegScanWork || int(scans.size()) == plat::kMaxJpegScans) continue;
+        work += more;
+        scans.push_back({1, {c}, k, last, pass, 1 - pass});
+      }
+  return EncodeJpeg(kMaxSide, kMaxSide, true, scans, JpegSpec{3, true, 85, arithmetic});
+}
+
+// 4096 x 4096 of colour noise, interlaced (seven passes), stored with the
+// least compression and the slowest filter to undo: the most data the
+// inflater and the filters see.
+std::string SlowestPng() {
+  std::vector<png_byte> pixels(std::size_t(kMaxSide) * kMaxSide * 3);
+  std::uint32_t seed = 7;
+  for (auto& p : pixels) p = static_cast<png_byte>(Noise(seed));
+  return korvessa::testing::EncodePng(kMaxSide, kMaxSide, false, true, pixels, 1, PNG_FILTER_PAETH);
+}
+
+// The most frames an animation may have, each of noise in 256 colours, all
+// of them together exactly the pixels an animation may hold.
+std::string SlowestGif() {
+  const int w = 64, h = static_cast<int>(plat::kMaxAnimationPixels / plat::kMaxAnimationFrames / 64);
+  std::string bytes;
+  int err = 0;
+  GifFileType* gif = EGifOpen(&bytes,
+                              [](GifFileType* g, const GifByteType* data, int n) {
+                                static_cast<std::string*>(g->UserData)->append(
+                                    reinterpret_cast<const char*>(data), static_cast<std::size_t>(n));
+                                return n;
+                              },
+                              &err);
+  std::vector<GifColorType> colors(256);
+  for (int i = 0; i < 256; ++i) colors[i] = {GifByteType(i), GifByteType(255 - i), GifByteType(i * 7)};
+  ColorMapObject* map = GifMakeMapObject(256, colors.data());
+  EGifSetGifVersion(gif, true);
+  EGifPutScreenDesc(gif, w, h, 8, 0, map);
+  std::vector<GifPixelType> row(w);
+  std::uint32_t seed = 3;
+  for (int f = 0; f < plat::kMaxAnimationFrames; ++f) {
+    EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr);
+    for (int y = 0; y < h; ++y) {
+      for (auto& p : row) p = static_cast<GifPixelType>(Noise(seed));
+      EGifPutLine(gif, row.data(), w);
+    }
+  }
+  GifFreeMapObject(map);
+  EGifCloseFile(gif, &err);
+  return bytes;
+}
+
+void Decode(benchmark::State& state, const std::string& bytes, bool animation) {
+  for (auto _ : state) {
+    bool missing = animation ? plat::DecodeAnimationBytes(bytes, "bench")->missing
+                             : plat::DecodePictureBytes(bytes, "bench")->missing;
+    if (missing) state.SkipWithError("the file was refused");
+  }
+  state.counters["file_mib"] = double(bytes.size()) / (1 << 20);
+}
+
+void BM_SlowestJpeg(benchmark::State& state) {
+  static std::string files[10][2];
+  const int width = static_cast<int>(state.range(0));
+  const bool arithmetic = state.range(1) != 0;
+  std::string& file = files[width][arithmetic];
+  if (file.empty()) file = SlowestJpeg(width, arithmetic);
+  Decode(state, file, false);
+}
+BENCHMARK(BM_SlowestJpeg)->ArgsProduct({{1, 4, 9}, {0, 1}})->ArgNames({"width", "arith"})->Unit(benchmark::kMillisecond);
+
+void BM_SlowestPng(benchmark::State& state) {
+  static const std::string file = SlowestPng();
+  Decode(state, file, false);
+}
+BENCHMARK(BM_SlowestPng)->Unit(benchmark::kMillisecond);
+
+void BM_SlowestGifAnimation(benchmark::State& state) {
+  static const std::string file = SlowestGif();
+  Decode(state, file, true);
+}
+BENCHMARK(BM_SlowestGifAnimation)->Unit(benchmark::kMillisecond);
+
+// The file of the memory probe: 64 MiB of pixels from a few kilobytes.
+void BM_ZeroPng(benchmark::State& state) {
+  static const std::string file = korvessa::testing::EncodeZeroPng(kMaxSide, kMaxSide);
+  Decode(state, file, false);
+}
+BENCHMARK(BM_ZeroPng)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
