@@ -146,7 +146,13 @@ bool App::RunDueAt(long long limit) {
   } else if (anim) {
     ++frameWakes_;
     if (depth_ == 0) CatchUpTimers();
-    anim->Advance();
+    // A frame step can post events; out of memory, it is skipped like a
+    // handler that failed, and the figure goes on from the clock.
+    try {
+      anim->Advance();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "korvessa: an animation step failed: %s\n", e.what());
+    }
   }
   DrainQueue();
   return true;
