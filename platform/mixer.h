@@ -1,0 +1,66 @@
+// The SDL2 backend's sound: SDL_mixer's channels play the sounds, each
+// decoded whole within its bound and all of them within their budget.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/sound_decode.h"
+
+struct Mix_Chunk;
+
+namespace plat {
+
+class MixerAudio : public AudioSink {
+ public:
+  // `enabled`: SDL_mixer has a sound device open; without one every play is silence.
+  explicit MixerAudio(bool enabled);
+  ~MixerAudio() override;
+  MixerAudio(const MixerAudio&) = delete;
+  MixerAudio& operator=(const MixerAudio&) = delete;
+
+  int OpenChannel() override;
+  void CloseChannel(int channel) override;
+  void Play(int channel, const std::string& path, int plays, double gain) override;
+  void Stop(int channel) override;
+  bool Playing(int channel) const override;
+  void SetGain(int channel, double gain) override;
+  void SetPlaysLeft(int channel, int plays) override;
+  // The device's format, once it is open.
+  void SetFormat(int freq, std::uint16_t format, int channels);
+
+ private:
+  static constexpr int kChannels = 32;
+
+  Mix_Chunk* Chunk(const std::string& path);
+  bool MakeRoom(std::size_t bytes);
+  bool Sounding(const Mix_Chunk* chunk) const;
+
+  struct State {
+    bool playing = false;
+    long long started = 0;
+    long long lengthMs = 0;
+    const Mix_Chunk* chunk = nullptr;  // the last one started here
+  };
+  // A decoded sound and the samples it plays, which SDL_mixer does not own;
+  // a refused one has no chunk and is remembered so it is reported once.
+  struct Held {
+    Mix_Chunk* chunk = nullptr;
+    std::vector<std::uint8_t> pcm;
+    std::uint64_t lastUse = 0;
+  };
+  bool enabled_;
+  bool used_[kChannels] = {};
+  mutable State state_[kChannels];
+  std::unordered_map<std::string, Held> chunks_;
+  std::size_t heldBytes_ = 0;
+  std::uint64_t uses_ = 0;
+  MixFormat mix_;
+  int bytesPerSecond_ = 44100 * 4;
+};
+
+}  // namespace plat
