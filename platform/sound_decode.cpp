@@ -15,6 +15,16 @@ static_assert(kSigned16Samples == AUDIO_S16LSB);
 
 namespace {
 
+// Moves a reader's place within `size` bytes; a seek past either end fails.
+sf_count_t SeekWithin(sf_count_t& pos, sf_count_t size, sf_count_t off, int whence) {
+  const sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? pos : size;
+  if (off < -base || off > size - base) return -1;
+  pos = base + off;
+  return pos;
+}
+
+sf_count_t NoWrite(const void*, sf_count_t, void*) { return 0; }
+
 // libsndfile reads the bytes already in memory through these.
 struct MemoryFile {
   std::string_view bytes;
@@ -24,11 +34,7 @@ struct MemoryFile {
 sf_count_t MemLength(void* u) { return static_cast<sf_count_t>(static_cast<MemoryFile*>(u)->bytes.size()); }
 sf_count_t MemSeek(sf_count_t off, int whence, void* u) {
   auto* m = static_cast<MemoryFile*>(u);
-  const sf_count_t size = static_cast<sf_count_t>(m->bytes.size());
-  const sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? m->pos : size;
-  if (off < -base || off > size - base) return -1;
-  m->pos = base + off;
-  return m->pos;
+  return SeekWithin(m->pos, static_cast<sf_count_t>(m->bytes.size()), off, whence);
 }
 sf_count_t MemRead(void* ptr, sf_count_t count, void* u) {
   auto* m = static_cast<MemoryFile*>(u);
@@ -38,7 +44,6 @@ sf_count_t MemRead(void* ptr, sf_count_t count, void* u) {
   m->pos += n;
   return n;
 }
-sf_count_t MemWrite(const void*, sf_count_t, void*) { return 0; }
 sf_count_t MemTell(void* u) { return static_cast<MemoryFile*>(u)->pos; }
 
 struct SndCloser {
@@ -77,16 +82,17 @@ bool DataCutShort(SNDFILE* f) {
   return false;
 }
 
-// Opens the bytes and checks the header; on success `file` reads them.
-std::string Open(MemoryFile& mem, const MixFormat& mix, SoundHeader& h, SndFile& file) {
+// Opens what `io` reads and checks its header; `head`, its first bytes, names
+// its container. On success `file` reads it.
+std::string OpenSound(SF_VIRTUAL_IO io, void* user, std::string_view head, const MixFormat& mix, SoundHeader& h,
+                      SndFile& file) {
   h = {};
   if (mix.rate <= 0 || mix.channels <= 0 || mix.channels > kMaxSoundChannels || mix.FrameBytes() <= 0)
     return "the sound device plays no format the game can convert to";
-  const int container = ContainerOf(mem.bytes);
+  const int container = ContainerOf(head);
   if (container == 0) return "not a sound whose length its header tells (WAV, AIFF or FLAC)";
-  SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, MemWrite, MemTell};
   SF_INFO info{};
-  file.reset(sf_open_virtual(&io, SFM_READ, &info, &mem));
+  file.reset(sf_open_virtual(&io, SFM_READ, &info, user));
   if (!file) return std::string("damaged: ") + sf_strerror(nullptr);
   const int type = info.format & SF_FORMAT_TYPEMASK;
   if (type != container && !(container == SF_FORMAT_WAV && type == SF_FORMAT_WAVEX))
@@ -97,12 +103,22 @@ std::string Open(MemoryFile& mem, const MixFormat& mix, SoundHeader& h, SndFile&
   if (h.channels < 1 || h.channels > kMaxSoundChannels) return "has " + std::to_string(h.channels) + " channels";
   if (h.rate < kMinSoundRate || h.rate > kMaxSoundRate) return "is sampled at " + std::to_string(h.rate) + " Hz";
   if (h.frames <= 0) return "holds no sound";
-  // Six minutes at the highest rate are 2^26 frames: past 2^40 the products
-  // below could overflow, and the sound is far too long anyway.
+  return "";
+}
+
+// What `frames` of the file take in the mixer's format, in whole frames
+// rounded up.
+std::int64_t MixBytesOf(std::int64_t frames, int rate, const MixFormat& mix) {
+  return (frames * mix.rate + rate - 1) / rate * mix.FrameBytes();
+}
+
+// The bound on a sound decoded whole: "" with h.mixBytes filled in, or why
+// it is too long.
+std::string CheckLength(const MixFormat& mix, SoundHeader& h) {
+  // Six minutes at the highest rate are 2^26 frames: past 2^40 the product
+  // could overflow, and the sound is far too long anyway.
   constexpr std::int64_t kFarTooLong = std::int64_t{1} << 40;
-  const std::int64_t outFrames =
-      h.frames >= kFarTooLong ? kFarTooLong : (h.frames * mix.rate + h.rate - 1) / h.rate;
-  const std::int64_t bytes = outFrames * mix.FrameBytes();
+  const std::int64_t bytes = MixBytesOf(std::min(h.frames, kFarTooLong), h.rate, mix);
   if (bytes > static_cast<std::int64_t>(kMaxSoundBytes))
     return "would take " + std::to_string(bytes / (1024 * 1024)) + " MiB once decoded, over the " +
            std::to_string(kMaxSoundBytes / (1024 * 1024)) + " MiB a sound may take";
@@ -110,89 +126,163 @@ std::string Open(MemoryFile& mem, const MixFormat& mix, SoundHeader& h, SndFile&
   return "";
 }
 
-// Moves what the stream has converted into `out`, never past `cap` bytes.
-bool Drain(SDL_AudioStream* s, std::vector<std::uint8_t>& out, std::size_t cap, int frameBytes) {
-  for (;;) {
-    const int avail = SDL_AudioStreamAvailable(s);
-    if (avail <= 0) return true;
-    const std::size_t room = cap > out.size() ? cap - out.size() : 0;
-    std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(avail), room);
-    take -= take % static_cast<std::size_t>(frameBytes);
-    if (take == 0) {
-      // The resampler's rounding may run a few frames past the length the
-      // check allowed: they are dropped, never stored.
-      SDL_AudioStreamClear(s);
+// An open sound read on and converted to the mixer's format, a block at a
+// time and play after play; a decoded sound is one play of it read to its end.
+class Converter {
+ public:
+  // `limit`: the most bytes it gives in all.
+  std::string Start(SndFile file, const SoundHeader& h, const MixFormat& mix, int plays, std::int64_t limit) {
+    file_ = std::move(file);
+    h_ = h;
+    mix_ = mix;
+    limit_ = limit;
+    SetPlaysLeft(plays);
+    convert_.reset(SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(h.channels), h.rate, mix.samples,
+                                      static_cast<Uint8>(mix.channels), mix.rate));
+    if (!convert_) return std::string("cannot be converted: ") + SDL_GetError();
+    block_.assign(static_cast<std::size_t>(kBlockFrames * h.channels), 0.0f);
+    cutShort_ = DataCutShort(file_.get());
+    return "";
+  }
+  void SetPlaysLeft(int plays) { playsLeft_ = std::max(0, plays); }
+
+  std::size_t Read(std::uint8_t* out, std::size_t bytes) {
+    const std::int64_t frame = mix_.FrameBytes();
+    const std::int64_t want = static_cast<std::int64_t>(bytes) / frame * frame;
+    std::int64_t got = 0;
+    while (got < want && !ended_) {
+      const std::int64_t room = std::min(want - got, (lastBytes_ >= 0 ? lastBytes_ : limit_) - outBytes_);
+      std::int64_t take = std::min<std::int64_t>(room, std::max(0, SDL_AudioStreamAvailable(convert_.get())));
+      take -= take % frame;
+      if (take > 0) {
+        const int n = SDL_AudioStreamGet(convert_.get(), out + got, static_cast<int>(take));
+        if (n <= 0) {
+          Fail();
+          break;
+        }
+        got += n;
+        outBytes_ += n;
+        ended_ = lastBytes_ >= 0 && outBytes_ >= lastBytes_;
+      } else if (lastBytes_ >= 0 || room <= 0 || !Feed()) {
+        // The last play is given out (what the resampler rounds past its
+        // length is dropped, never given), or the limit is reached.
+        ended_ = true;
+      }
+    }
+    return static_cast<std::size_t>(got);
+  }
+
+  // Puts the next block of the file into the converter, going back to the
+  // top at the end of a play that is not the last; at the end of the last,
+  // pushes out what the converter holds back. False when nothing more comes.
+  bool Feed() {
+    if (lastBytes_ >= 0 || !error_.empty()) return false;
+    for (;;) {
+      const sf_count_t want = std::min<sf_count_t>(kBlockFrames, h_.frames - playFrames_);
+      const sf_count_t n = want > 0 ? sf_readf_float(file_.get(), block_.data(), want) : 0;
+      if (n > 0) {
+        playFrames_ += n;
+        inFrames_ += n;
+        return Put(n);
+      }
+      if (playFrames_ < h_.frames) cutShort_ = true;
+      // A play that reads nothing is the last: it would go round for ever.
+      if (playFrames_ > 0 && playsLeft_ != 1 && sf_seek(file_.get(), 0, SEEK_SET) == 0) {
+        if (playsLeft_ > 1) --playsLeft_;
+        playFrames_ = 0;
+        continue;
+      }
+      // SDL's resampler holds back its last few hundred input frames until
+      // more arrive: silence pushes them out, and the length the frames read
+      // convert to cuts the silence off again.
+      std::fill(block_.begin(), block_.end(), 0.0f);
+      if (h_.rate != mix_.rate && !Put(kBlockFrames)) return false;
+      if (SDL_AudioStreamFlush(convert_.get()) != 0) return Fail();
+      lastBytes_ = std::min(limit_, MixBytesOf(inFrames_, h_.rate, mix_));
       return true;
     }
-    const std::size_t at = out.size();
-    if (at + take > out.capacity()) out.reserve(std::min(cap, std::max(out.capacity() * 2, at + take)));
-    out.resize(at + take);
-    const int got = SDL_AudioStreamGet(s, out.data() + at, static_cast<int>(take));
-    if (got < 0) return false;
-    out.resize(at + static_cast<std::size_t>(got));
-    if (got == 0) return true;
   }
-}
+
+  bool Ended() const { return ended_; }
+  bool CutShort() const { return cutShort_; }
+  std::int64_t FramesRead() const { return inFrames_; }
+  // Why a conversion failed; "" while none has.
+  const std::string& Error() const { return error_; }
+
+ private:
+  static constexpr sf_count_t kBlockFrames = 4096;
+
+  bool Put(sf_count_t frames) {
+    if (SDL_AudioStreamPut(convert_.get(), block_.data(), static_cast<int>(frames * h_.channels * sizeof(float))) == 0)
+      return true;
+    return Fail();
+  }
+  bool Fail() {
+    error_ = std::string("cannot be converted: ") + SDL_GetError();
+    ended_ = true;
+    return false;
+  }
+
+  SndFile file_;
+  std::unique_ptr<SDL_AudioStream, StreamFreer> convert_;
+  SoundHeader h_;
+  MixFormat mix_;
+  std::vector<float> block_;
+  std::int64_t limit_ = 0;
+  int playsLeft_ = 1;            // the one under way included; 0: until stopped
+  std::int64_t playFrames_ = 0;  // read of the play under way
+  std::int64_t inFrames_ = 0;    // read of all plays
+  std::int64_t outBytes_ = 0;    // given out
+  std::int64_t lastBytes_ = -1;  // once the last play is read: all it may give out
+  bool cutShort_ = false;
+  bool ended_ = false;
+  std::string error_;
+};
 
 }  // namespace
 
 std::string CheckSoundBytes(std::string_view bytes, const MixFormat& mix, SoundHeader& h) {
   MemoryFile mem{bytes};
   SndFile file;
-  return Open(mem, mix, h, file);
+  std::string why = OpenSound({MemLength, MemSeek, MemRead, NoWrite, MemTell}, &mem, bytes, mix, h, file);
+  return why.empty() ? CheckLength(mix, h) : why;
 }
 
 std::optional<DecodedSound> DecodeSoundBytes(std::string_view bytes, const MixFormat& mix, std::string& why) {
   MemoryFile mem{bytes};
   SndFile file;
   SoundHeader h;
-  why = Open(mem, mix, h, file);
+  why = OpenSound({MemLength, MemSeek, MemRead, NoWrite, MemTell}, &mem, bytes, mix, h, file);
+  if (why.empty()) why = CheckLength(mix, h);
   if (!why.empty()) return std::nullopt;
-  std::unique_ptr<SDL_AudioStream, StreamFreer> stream(SDL_NewAudioStream(
-      AUDIO_F32SYS, static_cast<Uint8>(h.channels), h.rate, mix.samples, static_cast<Uint8>(mix.channels), mix.rate));
-  if (!stream) {
-    why = std::string("cannot be converted: ") + SDL_GetError();
-    return std::nullopt;
-  }
   try {
+    Converter sound;
+    why = sound.Start(std::move(file), h, mix, 1, static_cast<std::int64_t>(h.mixBytes));
+    if (!why.empty()) return std::nullopt;
     DecodedSound out;
     // Grown as frames arrive, so a header that declares more than the file
-    // holds costs no more than what is there.
-    out.pcm.reserve(std::min<std::size_t>(h.mixBytes, 1024 * 1024));
-    constexpr sf_count_t kBlockFrames = 4096;
-    std::vector<float> block(static_cast<std::size_t>(kBlockFrames * h.channels));
-    std::int64_t left = h.frames;
-    while (left > 0) {
-      const sf_count_t n = sf_readf_float(file.get(), block.data(), std::min<sf_count_t>(left, kBlockFrames));
-      if (n <= 0) break;
-      left -= n;
-      if (SDL_AudioStreamPut(stream.get(), block.data(), static_cast<int>(n * h.channels * sizeof(float))) != 0 ||
-          !Drain(stream.get(), out.pcm, h.mixBytes, mix.FrameBytes())) {
-        why = std::string("cannot be converted: ") + SDL_GetError();
-        return std::nullopt;
-      }
+    // holds costs no more than what is there; in whole frames, as the
+    // converter gives them.
+    const std::size_t frame = static_cast<std::size_t>(mix.FrameBytes());
+    const std::size_t first = (1024 * 1024) / frame * frame;
+    while (out.pcm.size() < h.mixBytes) {
+      const std::size_t at = out.pcm.size();
+      const std::size_t grow = std::min(h.mixBytes - at, std::max(at, first));
+      out.pcm.reserve(at + grow);
+      out.pcm.resize(at + grow);
+      const std::size_t got = sound.Read(out.pcm.data() + at, grow);
+      out.pcm.resize(at + got);
+      if (got < grow || sound.Ended()) break;
     }
-    // SDL's resampler holds back its last few hundred input frames until more
-    // arrive: silence pushes them out, and the cap at the length the frames
-    // read convert to cuts the silence off again.
-    const std::int64_t read = h.frames - left;
-    const std::size_t whole =
-        std::min(h.mixBytes, static_cast<std::size_t>((read * mix.rate + h.rate - 1) / h.rate) * mix.FrameBytes());
-    std::fill(block.begin(), block.end(), 0.0f);
-    if (h.rate != mix.rate &&
-        SDL_AudioStreamPut(stream.get(), block.data(), static_cast<int>(block.size() * sizeof(float))) != 0) {
-      why = std::string("cannot be converted: ") + SDL_GetError();
-      return std::nullopt;
-    }
-    if (SDL_AudioStreamFlush(stream.get()) != 0 || !Drain(stream.get(), out.pcm, whole, mix.FrameBytes())) {
-      why = std::string("cannot be converted: ") + SDL_GetError();
+    if (!sound.Error().empty()) {
+      why = sound.Error();
       return std::nullopt;
     }
     if (out.pcm.empty()) {
       why = "damaged: no sound decodes from it";
       return std::nullopt;
     }
-    out.cutShort = left > 0 || DataCutShort(file.get());
+    out.cutShort = sound.CutShort();
     if (out.pcm.capacity() - out.pcm.size() > out.pcm.size() / 8) out.pcm.shrink_to_fit();
     return out;
   } catch (const std::bad_alloc&) {

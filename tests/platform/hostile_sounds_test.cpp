@@ -20,6 +20,7 @@
 #include "tests/support/file_faults.h"
 #include "tests/support/offscreen_sdl.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/sound_files.h"
 
 using namespace plat;
 using namespace korvessa::testing;
@@ -61,35 +62,6 @@ TEST(HostileSounds, AFileThatIsNoSoundPlaysAsSilenceAndTheNextPlayGoesOn) {
 }
 
 // --- Sound files built from bytes -------------------------------------------
-
-void Put16(std::string& s, unsigned v) {
-  s += static_cast<char>(v & 0xFF);
-  s += static_cast<char>((v >> 8) & 0xFF);
-}
-void Put32(std::string& s, std::uint32_t v) {
-  Put16(s, v & 0xFFFF);
-  Put16(s, v >> 16);
-}
-
-// A PCM WAV of `data` bytes of samples; `declared` replaces the data chunk's
-// length when it is given.
-std::string Wav(int rate, int channels, int bits, const std::string& data,
-                std::optional<std::uint32_t> declared = std::nullopt) {
-  const std::uint32_t dataLen = declared.value_or(static_cast<std::uint32_t>(data.size()));
-  std::string s = "RIFF";
-  Put32(s, declared ? 0xFFFFFFF0u : 36 + dataLen);
-  s += "WAVEfmt ";
-  Put32(s, 16);
-  Put16(s, 1);
-  Put16(s, channels);
-  Put32(s, rate);
-  Put32(s, rate * channels * bits / 8);
-  Put16(s, channels * bits / 8);
-  Put16(s, bits);
-  s += "data";
-  Put32(s, dataLen);
-  return s + data;
-}
 
 // A four-channel tracker module of one pattern that plays a looping sample
 // and jumps back to its own start on its second row: it never ends.
@@ -144,12 +116,6 @@ std::string FlacDeclaringHours() {
   return s;
 }
 
-std::string Noise(std::size_t bytes) {
-  std::string s(bytes, '\0');
-  for (std::size_t i = 0; i < bytes; ++i) s[i] = static_cast<char>((i * 37 + (i >> 7)) & 0xFF);
-  return s;
-}
-
 struct HostileSound {
   const char* name;
   std::string bytes;
@@ -171,14 +137,6 @@ std::vector<HostileSound> HostileSounds() {
       {"a WAV declaring 4 GiB of data", Wav(22050, 1, 16, Noise(1000), 0xFFFFFFE0u), 1000 * 4},
       {"a WAV cut inside its data", wavHeaderOnly.substr(0, 44 + 200), 200 * 4},
   };
-}
-
-long long ResidentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::stoll(line.substr(6));
-  return 0;
 }
 
 TEST(HostileSounds, EachIsRefusedOrDecodedNoFurtherThanItHolds) {
@@ -228,13 +186,13 @@ TEST(HostileSounds, OnTheMixerEachIsSilenceWithOneLineOrPlays) {
       SCOPED_TRACE(c.name);
       const fs::path file = folder / ("s" + std::to_string(n++));
       WriteBytes(file, c.bytes);
-      const long long before = ResidentKb();
+      const long long before = StatusKb("VmRSS:");
       testing::internal::CaptureStderr();
       player.SetSoundFile(file.string());
       player.PlaySound();
       const std::string said = testing::internal::GetCapturedStderr();
       // Decoding never costs more than the one sound's bound.
-      EXPECT_LT(ResidentKb() - before, static_cast<long long>(kMaxSoundBytes / 1024)) << said;
+      EXPECT_LT(StatusKb("VmRSS:") - before, static_cast<long long>(kMaxSoundBytes / 1024)) << said;
       if (c.mostBytes == 0) {
         EXPECT_FALSE(player.Playing());
         EXPECT_NE(said.find("cannot play"), std::string::npos) << said;
