@@ -81,6 +81,16 @@ const fs::path& ProgramFolder() { return g_folder; }
 
 std::string AppPath() { return g_folder.string(); }
 
+bool InProgramFolder(const fs::path& file, std::string_view folder) {
+  const fs::path rel = file.lexically_normal().lexically_relative(g_folder);
+  auto it = rel.begin();
+  for (const std::string& part : Split(folder).second) {
+    if (it == rel.end() || Lower(it->string()) != Lower(part)) return false;
+    ++it;
+  }
+  return it != rel.end();
+}
+
 std::optional<fs::path> ResolveExisting(std::string_view path) {
   auto [dir, parts] = Split(path);
   if (parts.empty()) return std::nullopt;
@@ -169,16 +179,39 @@ FileBytes ReadFileBounded(std::string_view path, std::size_t maxBytes) {
   return ReadRegular(path, maxBytes, false);
 }
 
+namespace {
+
+std::string WordsFor(ReadFault fault, std::size_t maxBytes) {
+  switch (fault) {
+    case ReadFault::None: break;
+    case ReadFault::Missing: return "not found";
+    case ReadFault::NotAFile: return "not a regular file";
+    case ReadFault::TooLarge: return "larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MiB";
+    case ReadFault::Unreadable: return "cannot be read";
+  }
+  return "";
+}
+
+}  // namespace
+
 std::optional<std::string> ReadAssetFile(std::string_view path, std::size_t maxBytes, std::string& why) {
   FileBytes file = ReadFileBounded(path, maxBytes);
-  switch (file.fault) {
-    case ReadFault::None: return std::move(file.bytes);
-    case ReadFault::Missing: why = "not found"; break;
-    case ReadFault::NotAFile: why = "not a regular file"; break;
-    case ReadFault::TooLarge: why = "larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MiB"; break;
-    case ReadFault::Unreadable: why = "cannot be read"; break;
-  }
+  if (file.Ok()) return std::move(file.bytes);
+  why = WordsFor(file.fault, maxBytes);
   return std::nullopt;
+}
+
+int OpenAssetFile(std::string_view path, std::size_t maxBytes, std::string& why) {
+  struct stat st {};
+  ReadFault fault = ReadFault::None;
+  int fd = OpenRegular(path, st, fault);
+  if (fd >= 0 && static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+    ::close(fd);
+    fd = -1;
+    fault = ReadFault::TooLarge;
+  }
+  if (fd < 0) why = WordsFor(fault, maxBytes);
+  return fd;
 }
 
 std::optional<std::string> ReadWholeFile(std::string_view path, size_t limit) {

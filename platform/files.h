@@ -17,6 +17,10 @@ const std::filesystem::path& ProgramFolder();
 // The program folder as text, to be followed by a "\"-path.
 std::string AppPath();
 
+// Whether `file` lies under `folder` ("\Sound\Music") of the program folder,
+// matching each component regardless of letter case.
+bool InProgramFolder(const std::filesystem::path& file, std::string_view folder);
+
 // Turns "\Gfx\X" or "<AppPath>\Gfx\X" (the program folder), "C:\X" or "/x/y"
 // (host paths) into the file
 // that exists, matching each component regardless of letter case.
@@ -105,6 +109,11 @@ FileBytes ReadFileBounded(std::string_view path, std::size_t maxBytes);
 // terminal: a FIFO or a device is refused without waiting on it, and a file
 // past the bound before it is read.
 std::optional<std::string> ReadAssetFile(std::string_view path, std::size_t maxBytes, std::string& why);
+
+// Opens an art or sound file of at most maxBytes for reading, by the same rules
+// as ReadAssetFile, for a reader that takes it a piece at a time: its file
+// descriptor, or -1 with why not.
+int OpenAssetFile(std::string_view path, std::size_t maxBytes, std::string& why);
 
 // Reads a whole regular file, or its first `limit` bytes; nullopt when it
 // cannot be read or is no regular file (never waiting on a FIFO).

@@ -13,8 +13,11 @@ namespace plat {
 
 namespace {
 
-// Six minutes of CD-quality sound; a longer file is no sound of this game.
+// Six minutes of CD-quality sound; a longer effect is no sound of this game.
 constexpr std::size_t kMaxSoundFileBytes = 64 * 1024 * 1024;
+
+// The folder whose files are streamed, whatever plays them.
+constexpr std::string_view kMusicFolder = "\\Sound\\Music";
 
 int VolumeOf(double gain) { return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)); }
 
@@ -30,6 +33,7 @@ MixerAudio::MixerAudio(bool enabled) : enabled_(enabled) {
 
 MixerAudio::~MixerAudio() {
   if (!enabled_) return;
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   for (auto& [path, held] : chunks_)
     if (held.chunk) Mix_FreeChunk(held.chunk);
@@ -56,6 +60,11 @@ void MixerAudio::Play(int channel, const std::string& path, int plays, double ga
   State& st = state_[channel];
   st.playing = true;
   if (!enabled_) return;
+  DropStream(channel);
+  if (InProgramFolder(path, kMusicFolder)) {
+    st.playing = PlayStream(channel, path, plays, gain);
+    return;
+  }
   Mix_Chunk* chunk = Chunk(path);
   if (!chunk) {
     st.playing = false;
@@ -71,22 +80,37 @@ void MixerAudio::Play(int channel, const std::string& path, int plays, double ga
 void MixerAudio::Stop(int channel) {
   if (channel < 0) return;
   state_[channel].playing = false;
-  if (enabled_) Mix_HaltChannel(channel);
+  if (!enabled_) return;
+  Mix_HaltChannel(channel);
+  DropStream(channel);
 }
 
 bool MixerAudio::Playing(int channel) const {
   if (channel < 0) return false;
-  if (!enabled_) return state_[channel].playing;
-  return state_[channel].playing && Mix_Playing(channel);
+  const State& st = state_[channel];
+  if (!enabled_ || !st.playing) return st.playing;
+  if (!st.streamed) return Mix_Playing(channel);
+  TellDamage(channel);
+  std::lock_guard lock(streamLock_);
+  const Stream& s = streams_[channel];
+  return s.sound && !s.sound->Ended();
 }
 
 void MixerAudio::SetGain(int channel, double gain) {
-  if (enabled_ && channel >= 0) Mix_Volume(channel, VolumeOf(gain));
+  if (!enabled_ || channel < 0) return;
+  Mix_Volume(channel, VolumeOf(gain));
+  std::lock_guard lock(streamLock_);
+  streams_[channel].volume = VolumeOf(gain);
 }
 
 void MixerAudio::SetPlaysLeft(int channel, int plays) {
   if (!enabled_ || channel < 0 || !Playing(channel)) return;
   const State& st = state_[channel];
+  if (st.streamed) {
+    std::lock_guard lock(streamLock_);
+    if (streams_[channel].sound) streams_[channel].sound->SetPlaysLeft(plays);
+    return;
+  }
   if (plays <= 0 || st.lengthMs <= 0) return;
   // The play under way finishes, then plays - 1 more.
   long long into = (static_cast<long long>(SDL_GetTicks64()) - st.started) % st.lengthMs;
@@ -96,6 +120,69 @@ void MixerAudio::SetPlaysLeft(int channel, int plays) {
 void MixerAudio::SetFormat(int freq, std::uint16_t format, int channels) {
   bytesPerSecond_ = std::max(1, freq * channels * (SDL_AUDIO_BITSIZE(format) / 8));
   mix_ = {freq, channels, format};
+  if (enabled_) Mix_SetPostMix(MixStreams, this);
+}
+
+// On the device's thread, after SDL_mixer has mixed its channels into `out`.
+void MixerAudio::MixStreams(void* self, std::uint8_t* out, int bytes) {
+  static_cast<MixerAudio*>(self)->MixMusic(out, bytes);
+}
+
+void MixerAudio::MixMusic(std::uint8_t* out, int bytes) {
+  std::uint8_t block[16384];
+  std::lock_guard lock(streamLock_);
+  for (const Stream& s : streams_) {
+    if (!s.sound || s.sound->Ended()) continue;
+    for (int at = 0; at < bytes;) {
+      const std::size_t got =
+          s.sound->Read(block, std::min<std::size_t>(sizeof block, static_cast<std::size_t>(bytes - at)));
+      if (got == 0) break;
+      SDL_MixAudioFormat(out + at, block, mix_.samples, static_cast<Uint32>(got), s.volume);
+      at += static_cast<int>(got);
+    }
+  }
+}
+
+bool MixerAudio::PlayStream(int channel, const std::string& path, int plays, double gain) {
+  State& st = state_[channel];
+  Mix_HaltChannel(channel);
+  st.chunk = nullptr;
+  std::string why;
+  std::unique_ptr<SoundStream> sound = SoundStream::Open(path, mix_, plays, why);
+  if (!sound) {
+    std::fprintf(stderr, "korvessa: cannot play %s: %s\n", path.c_str(), why.c_str());
+    return false;
+  }
+  st.damageTold = sound->CutShort();
+  if (st.damageTold) TellCutShort(path);
+  st.streamed = true;
+  st.path = path;
+  std::lock_guard lock(streamLock_);
+  streams_[channel] = {std::move(sound), VolumeOf(gain)};
+  return true;
+}
+
+void MixerAudio::DropStream(int channel) {
+  if (!state_[channel].streamed) return;
+  TellDamage(channel);
+  std::unique_ptr<SoundStream> gone;
+  {
+    std::lock_guard lock(streamLock_);
+    gone = std::move(streams_[channel].sound);
+  }
+  state_[channel].streamed = false;
+  // `gone` closes its file here, off the device's thread.
+}
+
+void MixerAudio::TellDamage(int channel) const {
+  State& st = state_[channel];
+  if (st.damageTold) return;
+  {
+    std::lock_guard lock(streamLock_);
+    const Stream& s = streams_[channel];
+    st.damageTold = s.sound && s.sound->CutShort();
+  }
+  if (st.damageTold) TellCutShort(st.path);
 }
 
 Mix_Chunk* MixerAudio::Chunk(const std::string& path) {

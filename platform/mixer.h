@@ -1,9 +1,12 @@
-// The SDL2 backend's sound: SDL_mixer's channels play the sounds, each
-// decoded whole within its bound and all of them within their budget.
+// The SDL2 backend's sound: SDL_mixer's channels play the effects, each
+// decoded whole within its bound and all of them within their budget, and the
+// music is streamed from its files as the sound device asks for it, mixed in
+// after the channels.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,15 +36,31 @@ class MixerAudio : public AudioSink {
   // The device's format, once it is open.
   void SetFormat(int freq, std::uint16_t format, int channels);
 
+  // Mixes the music into `out`, `bytes` of the device's format, as the sound
+  // device's thread does after SDL_mixer's channels. Tests call it to hear
+  // what the device would, at once: the device plays at its own pace.
+  void MixMusic(std::uint8_t* out, int bytes);
+  const MixFormat& Format() const { return mix_; }
+
  private:
   static constexpr int kChannels = 32;
 
+  static void MixStreams(void* self, std::uint8_t* out, int bytes);
+  bool PlayStream(int channel, const std::string& path, int plays, double gain);
+  // Lets go of the channel's music, if it has any.
+  void DropStream(int channel);
+  // Says once that the channel's music held less than its header declared,
+  // when it found so only as it played.
+  void TellDamage(int channel) const;
   Mix_Chunk* Chunk(const std::string& path);
   bool MakeRoom(std::size_t bytes);
   bool Sounding(const Mix_Chunk* chunk) const;
 
   struct State {
     bool playing = false;
+    bool streamed = false;  // music, read in MixMusic
+    bool damageTold = false;
+    std::string path;  // of the music
     long long started = 0;
     long long lengthMs = 0;
     const Mix_Chunk* chunk = nullptr;  // the last one started here
@@ -61,6 +80,16 @@ class MixerAudio : public AudioSink {
   std::uint64_t uses_ = 0;
   MixFormat mix_;
   int bytesPerSecond_ = 44100 * 4;
+
+  // The music the device's thread reads in MixMusic. Touched only under
+  // streamLock_, which is never held around a call into SDL_mixer: that
+  // thread holds the device's own lock while it waits for this one.
+  struct Stream {
+    std::unique_ptr<SoundStream> sound;
+    int volume = 0;
+  };
+  mutable std::mutex streamLock_;
+  Stream streams_[kChannels];
 };
 
 }  // namespace plat

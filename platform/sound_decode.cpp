@@ -2,12 +2,17 @@
 
 #include <SDL.h>
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
+
+#include "platform/files.h"
 
 namespace plat {
 
@@ -46,6 +51,41 @@ sf_count_t MemRead(void* ptr, sf_count_t count, void* u) {
 }
 sf_count_t MemTell(void* u) { return static_cast<MemoryFile*>(u)->pos; }
 
+// ... and a streamed file through these, from the place they keep, so that
+// nothing else moving the descriptor's own offset can disturb them.
+struct DiskFile {
+  int fd = -1;
+  sf_count_t size = 0;
+  sf_count_t pos = 0;
+  DiskFile() = default;
+  DiskFile(const DiskFile&) = delete;
+  DiskFile& operator=(const DiskFile&) = delete;
+  ~DiskFile() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+sf_count_t DiskLength(void* u) { return static_cast<DiskFile*>(u)->size; }
+sf_count_t DiskSeek(sf_count_t off, int whence, void* u) {
+  auto* d = static_cast<DiskFile*>(u);
+  return SeekWithin(d->pos, d->size, off, whence);
+}
+// A read error ends the read as the file's end does: the sound plays as far
+// as it was read.
+sf_count_t DiskRead(void* ptr, sf_count_t count, void* u) {
+  auto* d = static_cast<DiskFile*>(u);
+  sf_count_t got = 0;
+  while (got < count) {
+    const ssize_t n = ::pread(d->fd, static_cast<char*>(ptr) + got, static_cast<std::size_t>(count - got), d->pos + got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += n;
+  }
+  d->pos += got;
+  return got;
+}
+sf_count_t DiskTell(void* u) { return static_cast<DiskFile*>(u)->pos; }
+
 struct SndCloser {
   void operator()(SNDFILE* f) const { sf_close(f); }
 };
@@ -67,6 +107,8 @@ int ContainerOf(std::string_view b) {
   // stream, once for every such file.
   return 0;
 }
+// The most of a file ContainerOf looks at.
+constexpr std::size_t kHeadBytes = 12;
 
 // libsndfile plays a WAV or AIFF whose data chunk runs past the end of the
 // file as far as it goes, and says so only in its log.
@@ -127,7 +169,8 @@ std::string CheckLength(const MixFormat& mix, SoundHeader& h) {
 }
 
 // An open sound read on and converted to the mixer's format, a block at a
-// time and play after play; a decoded sound is one play of it read to its end.
+// time and play after play: a decoded sound is one play of it read to its
+// end, a stream the same read as the device asks.
 class Converter {
  public:
   // `limit`: the most bytes it gives in all.
@@ -290,5 +333,57 @@ std::optional<DecodedSound> DecodeSoundBytes(std::string_view bytes, const MixFo
     return std::nullopt;
   }
 }
+
+struct SoundStream::State {
+  DiskFile disk;  // outlives the converter, whose file reads through it
+  Converter sound;
+};
+
+SoundStream::SoundStream(std::unique_ptr<State> s) : s_(std::move(s)) {}
+SoundStream::~SoundStream() = default;
+
+std::unique_ptr<SoundStream> SoundStream::Open(std::string_view path, const MixFormat& mix, int plays,
+                                               std::string& why) {
+  try {
+    auto s = std::make_unique<State>();
+    DiskFile& disk = s->disk;
+    disk.fd = OpenAssetFile(path, kMaxStreamFileBytes, why);
+    if (disk.fd < 0) return nullptr;
+    disk.size = ::lseek(disk.fd, 0, SEEK_END);
+    if (disk.size < 0) {
+      why = "cannot be read";
+      return nullptr;
+    }
+    char head[kHeadBytes];
+    const sf_count_t headBytes = DiskRead(head, sizeof head, &disk);
+    disk.pos = 0;
+    SndFile file;
+    SoundHeader h;
+    why = OpenSound({DiskLength, DiskSeek, DiskRead, NoWrite, DiskTell}, &disk,
+                    std::string_view(head, static_cast<std::size_t>(headBytes)), mix, h, file);
+    if (why.empty()) why = s->sound.Start(std::move(file), h, mix, plays, std::numeric_limits<std::int64_t>::max());
+    if (!why.empty()) return nullptr;
+    // The first block is read here rather than on the sound device's
+    // thread, and a file of which nothing decodes is silence at once.
+    s->sound.Feed();
+    if (!s->sound.Error().empty()) {
+      why = s->sound.Error();
+      return nullptr;
+    }
+    if (s->sound.FramesRead() == 0) {
+      why = "damaged: no sound decodes from it";
+      return nullptr;
+    }
+    return std::unique_ptr<SoundStream>(new SoundStream(std::move(s)));
+  } catch (const std::bad_alloc&) {
+    why = "no memory to play it";
+    return nullptr;
+  }
+}
+
+void SoundStream::SetPlaysLeft(int plays) { s_->sound.SetPlaysLeft(plays); }
+std::size_t SoundStream::Read(std::uint8_t* out, std::size_t bytes) { return s_->sound.Read(out, bytes); }
+bool SoundStream::Ended() const { return s_->sound.Ended(); }
+bool SoundStream::CutShort() const { return s_->sound.CutShort(); }
 
 }  // namespace plat

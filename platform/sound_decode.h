@@ -1,13 +1,15 @@
 // The one door every sound file passes: what it declares about its length is
-// read from its header and checked before a sample is decoded, and the sound
-// is then decoded and converted to the mixer's own format no further than
-// that. A few bytes of tracker module, MIDI or a WAV at 1 Hz would otherwise
-// decode to gigabytes. Nothing in this interface needs SDL, so the fuzz target
-// and the tests drive it on bytes alone.
+// read from its header and checked before a sample is decoded. An effect is
+// then decoded and converted to the mixer's own format no further than that;
+// a few bytes of tracker module, MIDI or a WAV at 1 Hz would otherwise decode
+// to gigabytes. Music is streamed from its file instead. Nothing in this
+// interface needs SDL, so the fuzz target and the tests drive it on bytes and
+// files alone.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,5 +60,47 @@ struct DecodedSound {
 // Checks the bytes as above, then decodes and converts them, never past the
 // length the check allowed; nullopt with `why` when the sound cannot be played.
 std::optional<DecodedSound> DecodeSoundBytes(std::string_view bytes, const MixFormat& mix, std::string& why);
+
+// The largest file a track may be. A streamed file is read a block at a time
+// and never held whole, so the bound on the files read into memory does not
+// apply; the formats themselves bound it instead. A RIFF or FORM header counts
+// the bytes after its first eight in 32 bits, so no WAV or AIFF is longer than
+// 4 GiB and 8 bytes, and what a longer file holds past that no header of
+// theirs can account for. (FLAC has no such field, but 4 GiB of FLAC is hours
+// of music.)
+inline constexpr std::size_t kMaxStreamFileBytes = (std::size_t{1} << 32) + 8;
+
+// A sound played from its file as it plays: the same formats, rates and
+// channel counts as a decoded one, of any length, read a few thousand frames
+// at a time and converted to the mixer's format, so that what it holds in
+// memory is the same whatever its length. Not safe to use from two threads at
+// once.
+class SoundStream {
+ public:
+  // Opens the file and reads its first block; nullptr with `why` when it
+  // cannot be played. `plays` as SetPlaysLeft.
+  static std::unique_ptr<SoundStream> Open(std::string_view path, const MixFormat& mix, int plays,
+                                           std::string& why);
+  ~SoundStream();
+  SoundStream(const SoundStream&) = delete;
+  SoundStream& operator=(const SoundStream&) = delete;
+
+  // How many plays are left, the one under way included; 0 or less: it plays
+  // from the top again until stopped.
+  void SetPlaysLeft(int plays);
+  // Fills `out` with whole frames, at most `bytes`: all of them but where the
+  // last play ends.
+  std::size_t Read(std::uint8_t* out, std::size_t bytes);
+  // The last play has been read to its end.
+  bool Ended() const;
+  // The file held fewer frames than its header declared: found when it is
+  // opened, or at the end of a play.
+  bool CutShort() const;
+
+ private:
+  struct State;
+  explicit SoundStream(std::unique_ptr<State> s);
+  std::unique_ptr<State> s_;
+};
 
 }  // namespace plat

@@ -54,6 +54,25 @@ TEST_F(Files, LookupsIgnoreLetterCase) {
   EXPECT_EQ(ResolveForWrite("\\Slot.sav"), dir / "Slot.sav");
 }
 
+// What the music's folder holds is streamed, however the file is spelled.
+TEST_F(Files, AFileIsInAFolderOfTheProgramByItsPlaceNotItsSpelling) {
+  const struct {
+    fs::path file;
+    bool inMusic;
+  } cases[] = {
+      {dir / "Sound" / "Music" / "Den.wav", true},
+      {dir / "sound" / "MUSIC" / "den.wav", true},
+      {dir / "Sound" / "Music" / "old" / "Den.wav", true},
+      {dir / "Sound" / "Music", false},
+      {dir / "Sound" / "Sfx" / "Reload", false},
+      {dir / "Sound" / "Musical" / "Den.wav", false},
+      {dir / "Sound" / "Music" / ".." / "Sfx" / "Reload", false},
+      {fs::path("/elsewhere") / "Sound" / "Music" / "Den.wav", false},
+      {"Sound/Music/Den.wav", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(InProgramFolder(c.file, "\\Sound\\Music"), c.inMusic) << c.file;
+}
+
 TEST_F(Files, ValuesEndAtCommasOrLineEnds) {
   Write(dir / "t.txt", "  12 ,-7\r\n\"a, b\",x y\r\nlast\nno end");
   TextReader in("\\t.txt");

@@ -28,34 +28,46 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// In the effects' folder, and in the music's, whose files are streamed and
+// so may be as large as a WAV can be, but no larger.
 TEST(HostileSounds, AFileThatIsNoSoundPlaysAsSilenceAndTheNextPlayGoesOn) {
   UseOffscreenSdl();
   const fs::path folder = fs::temp_directory_path() / ("korvessa-sounds-" + std::to_string(::getpid()));
   fs::remove_all(folder);
-  fs::create_directories(folder / "Sound");
-  ASSERT_EQ(::mkfifo((folder / "Sound" / "Fifo.wav").c_str(), 0600), 0);
-  fs::create_symlink("/dev/zero", folder / "Sound" / "Zero.wav");
-  {
-    std::ofstream big(folder / "Sound" / "Big.wav", std::ios::binary);
-    big.seekp(65 * 1024 * 1024);
-    big.put('\0');
+  struct Place {
+    fs::path dir;
+    std::uintmax_t past;  // a size past the folder's bound
+  };
+  for (const Place& p : {Place{folder / "Sound", 65 * 1024 * 1024}, Place{folder / "Sound" / "Music", kMaxStreamFileBytes + 1}}) {
+    fs::create_directories(p.dir);
+    ASSERT_EQ(::mkfifo((p.dir / "Fifo.wav").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", p.dir / "Zero.wav");
+    {
+      // A WAV's header, and a hole to the size.
+      std::ofstream big(p.dir / "Big.wav", std::ios::binary);
+      big << Wav(44100, 2, 16, "", 0xFFFFFFF0u);
+      big.seekp(static_cast<std::streamoff>(p.past - 1));
+      big.put('\0');
+    }
+    WriteBytes(p.dir / "Junk.wav", "RIFF this is no wave at all");
   }
-  WriteBytes(folder / "Sound" / "Junk.wav", "RIFF this is no wave at all");
   SetProgramFolder(folder);
   auto app = App::CreateSdl();
   ASSERT_NE(app, nullptr);
   {
     Window w(*app, "Sounds");
     MediaPlayer& player = w.AddPlayer("Player");
-    for (const char* name : {"Fifo", "Zero", "Big", "Junk", "Missing"}) {
-      SCOPED_TRACE(name);
-      testing::internal::CaptureStderr();
-      player.SetSoundFile((folder.string() + "/Sound/" + name + ".wav"));
-      player.PlaySound();
-      const std::string said = testing::internal::GetCapturedStderr();
-      EXPECT_FALSE(player.Playing());
-      EXPECT_NE(said.find("cannot play"), std::string::npos) << said;
-    }
+    for (const char* dir : {"/Sound/", "/Sound/Music/"})
+      for (const char* name : {"Fifo", "Zero", "Big", "Junk", "Missing"}) {
+        SCOPED_TRACE(std::string(dir) + name);
+        testing::internal::CaptureStderr();
+        player.SetSoundFile((folder.string() + dir + name + ".wav"));
+        player.PlaySound();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(player.Playing());
+        EXPECT_NE(said.find("cannot play"), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+      }
   }
   app.reset();
   fs::remove_all(folder);
@@ -121,6 +133,9 @@ struct HostileSound {
   std::string bytes;
   // 0: refused; else what it takes once decoded for the mixer.
   std::size_t mostBytes;
+  // Streamed from the music's folder, whose sounds have no bound on their
+  // length, it plays.
+  bool playsAsMusic = false;
 };
 
 std::vector<HostileSound> HostileSounds() {
@@ -130,12 +145,13 @@ std::vector<HostileSound> HostileSounds() {
       {"a MIDI file", Midi(), 0},
       {"a FLAC header declaring hours", FlacDeclaringHours(), 0},
       // 8-bit mono at 8 kHz: 3.2 MB of file, 70 MB at the mixer's rate.
-      {"a WAV past the bound once resampled", Wav(8000, 1, 8, Noise(3'200'000)), 0},
+      {"a WAV past the bound once resampled", Wav(8000, 1, 8, Noise(3'200'000)), 0, true},
       {"a 1 KB WAV at 1 Hz", Wav(1, 1, 8, Noise(1000)), 0},
       {"a WAV cut inside its header", wavHeaderOnly.substr(0, 30), 0},
       // Only what the file holds is decoded: 500 frames, 1000 at 44.1 kHz stereo.
-      {"a WAV declaring 4 GiB of data", Wav(22050, 1, 16, Noise(1000), 0xFFFFFFE0u), 1000 * 4},
-      {"a WAV cut inside its data", wavHeaderOnly.substr(0, 44 + 200), 200 * 4},
+      {"a WAV declaring 4 GiB of data", Wav(22050, 1, 16, Noise(1000), 0xFFFFFFE0u), 1000 * 4, true},
+      {"a WAV whose data size reads 0xFFFFFFFF", Wav(22050, 1, 16, Noise(1000), 0xFFFFFFFFu), 1000 * 4, true},
+      {"a WAV cut inside its data", wavHeaderOnly.substr(0, 44 + 200), 200 * 4, true},
   };
 }
 
@@ -170,41 +186,49 @@ TEST(HostileSounds, TheBoundIsCountedInTheMixersOwnFormat) {
   EXPECT_NE(why.find("MiB"), std::string::npos) << why;
 }
 
+// Each as an effect, and as music, which is streamed from its file instead.
 TEST(HostileSounds, OnTheMixerEachIsSilenceWithOneLineOrPlays) {
   UseOffscreenSdl();
   const fs::path folder = fs::temp_directory_path() / ("korvessa-hostile-sounds-" + std::to_string(::getpid()));
   fs::remove_all(folder);
-  fs::create_directories(folder);
+  fs::create_directories(folder / "Sound" / "Music");
   SetProgramFolder(folder);
   auto app = App::CreateSdl();
   ASSERT_NE(app, nullptr);
   {
     Window w(*app, "Sounds");
     MediaPlayer& player = w.AddPlayer("Player");
+    player.SetSoundRepeat(999);  // what plays still plays when asked, however short
     int n = 0;
-    for (const HostileSound& c : HostileSounds()) {
-      SCOPED_TRACE(c.name);
-      const fs::path file = folder / ("s" + std::to_string(n++));
-      WriteBytes(file, c.bytes);
-      const long long before = StatusKb("VmRSS:");
-      testing::internal::CaptureStderr();
-      player.SetSoundFile(file.string());
-      player.PlaySound();
-      const std::string said = testing::internal::GetCapturedStderr();
-      // Decoding never costs more than the one sound's bound.
-      EXPECT_LT(StatusKb("VmRSS:") - before, static_cast<long long>(kMaxSoundBytes / 1024)) << said;
-      if (c.mostBytes == 0) {
-        EXPECT_FALSE(player.Playing());
-        EXPECT_NE(said.find("cannot play"), std::string::npos) << said;
-        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-      } else {
-        // It plays as far as it goes, and the damage is told once.
-        EXPECT_EQ(said.find("cannot play"), std::string::npos) << said;
-        EXPECT_NE(said.find("cut short"), std::string::npos) << said;
-        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    for (const fs::path& where : {folder, folder / "Sound" / "Music"})
+      for (const HostileSound& c : HostileSounds()) {
+        const bool music = where != folder;
+        SCOPED_TRACE(std::string(c.name) + (music ? " as music" : ""));
+        const fs::path file = where / ("s" + std::to_string(n++));
+        WriteBytes(file, c.bytes);
+        const long long before = StatusKb("VmRSS:");
+        testing::internal::CaptureStderr();
+        player.SetSoundFile(file.string());
+        player.PlaySound();
+        const std::string said = testing::internal::GetCapturedStderr();
+        // Decoding never costs more than the one sound's bound.
+        EXPECT_LT(StatusKb("VmRSS:") - before, static_cast<long long>(kMaxSoundBytes / 1024)) << said;
+        if (music ? !c.playsAsMusic : c.mostBytes == 0) {
+          EXPECT_FALSE(player.Playing());
+          EXPECT_NE(said.find("cannot play"), std::string::npos) << said;
+          EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        } else if (c.mostBytes > 0) {
+          // It plays as far as it goes, and the damage is told once.
+          EXPECT_TRUE(player.Playing());
+          EXPECT_EQ(said.find("cannot play"), std::string::npos) << said;
+          EXPECT_NE(said.find("cut short"), std::string::npos) << said;
+          EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        } else {
+          EXPECT_TRUE(player.Playing());
+          EXPECT_EQ(said, "");
+        }
+        player.StopSound();
       }
-      player.StopSound();
-    }
   }
   app.reset();
   fs::remove_all(folder);

@@ -1,8 +1,11 @@
-// Sound files for the sound tests, made from bytes, and the process's own
+// Sound files for the sound tests and benchmarks, made from bytes: short WAVs
+// in memory, and long ones written to disk with their silence left as a hole,
+// so that hours of sound take neither memory nor disk. And the process's own
 // memory, which the sound tests watch.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -48,6 +51,20 @@ inline std::string Noise(std::size_t bytes) {
   std::string s(bytes, '\0');
   for (std::size_t i = 0; i < bytes; ++i) s[i] = static_cast<char>((i * 37 + (i >> 7)) & 0xFF);
   return s;
+}
+
+// Writes a 16-bit WAV of `seconds` at `rate`: a second of noise, then silence
+// that is a hole in the file, not bytes written.
+inline bool WriteLongWav(const std::filesystem::path& path, int rate, int channels, int seconds) {
+  const std::uint64_t frameBytes = 2u * static_cast<unsigned>(channels);
+  const std::uint64_t dataLen = std::uint64_t(seconds) * unsigned(rate) * frameBytes;
+  if (dataLen > 0xFFFFFFFFu - 36) return false;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << WavHeader(rate, channels, 16, static_cast<std::uint32_t>(dataLen), static_cast<std::uint32_t>(36 + dataLen))
+      << Noise(static_cast<std::size_t>(unsigned(rate) * frameBytes));
+  out.seekp(static_cast<std::streamoff>(44 + dataLen - 1));
+  out.put('\0');
+  return static_cast<bool>(out);
 }
 
 // A line of /proc/self/status in kB: "VmRSS:" now, "VmHWM:" the peak so far.
