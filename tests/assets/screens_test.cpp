@@ -31,6 +31,11 @@ struct Box {
   int Bottom() const { return y + h; }
   bool Empty() const { return w <= 0 || h <= 0; }
   bool Inside(const Box& o) const { return x >= o.x && y >= o.y && Right() <= o.Right() && Bottom() <= o.Bottom(); }
+  int Area() const { return Empty() ? 0 : w * h; }
+  Box Common(const Box& o) const {
+    const int l = std::max(x, o.x), t = std::max(y, o.y);
+    return {l, t, std::min(Right(), o.Right()) - l, std::min(Bottom(), o.Bottom()) - t};
+  }
 };
 std::ostream& operator<<(std::ostream& os, const Box& b) {
   return os << "(" << b.x << ", " << b.y << ", " << b.w << " x " << b.h << ")";
@@ -259,6 +264,39 @@ TEST_F(ScreenArt, AFightShowsItsWayOutInsideTheStripAndOnlyWhileTheStripIsThere)
       EXPECT_EQ(inside, 0);
     }
   }
+}
+
+// What the player searches on a shelf is the shelf: a hot spot that lies on
+// a shelf the picture draws lies on it whole, not half on the wall beside it.
+TEST_F(ScreenArt, AHotSpotOnAShelfLiesOnItWhole) {
+  Form1& f = F();
+  int onShelves = 0;
+  auto check = [&](const std::string& where) {
+    SCOPED_TRACE(where);
+    const std::string path = CataloguePath(f.TownFRM.Picture());
+    ASSERT_FALSE(path.empty());
+    for (const assetgen::Drawn& d : assetgen::ShelvesOf(path)) {
+      const Box shelf = Of(d);
+      for (int i = 0; i <= 3; ++i) {
+        const Box spot = OnPanel(f.MapUnit[i]);
+        if (!f.MapUnit[i].Visible || spot.Empty()) continue;
+        const int common = spot.Common(shelf).Area();
+        if (common * 4 < spot.Area()) continue;  // not on this shelf
+        ++onShelves;
+        EXPECT_GE(common * 10, spot.Area() * 9) << "the hot spot " << i << " at " << spot << " and the shelf at " << shelf;
+      }
+    }
+  };
+  f.TownFRM.Visible = true;
+  for (int scene : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16}) {
+    Scene(scene);
+    check("scene " + std::to_string(scene));
+  }
+  // The chief's shelf shows after his speech.
+  S().TalkNode = 500;
+  f.ShowTalkNodeExtra();
+  check("scene 16 after the speech");
+  EXPECT_GE(onShelves, 3) << "the outpost's two shelves and the chief's";
 }
 
 // --- text over pictures ------------------------------------------------------------

@@ -28,9 +28,12 @@ struct Drawn {
 // the screens' exits must lie over these, and nothing else in the picture may
 // look like one. Empty for a picture that shows none.
 std::vector<Drawn> WaysOutOf(const std::string& path);
-// Called by the painting of a door, gap, road or path: noted while
-// WaysOutOf draws, ignored otherwise.
+// The shelves a picture draws: a hot spot on one must lie on it whole.
+std::vector<Drawn> ShelvesOf(const std::string& path);
+// Called by the painting of a door, gap, road or path, and of a shelf: noted
+// while WaysOutOf or ShelvesOf draws, ignored otherwise.
 void MarkWayOut(int x, int y, int w, int h);
+void MarkShelf(int x, int y, int w, int h);
 
 // Shared by the pictures: a figure standing in a box of the given size, its
 // feet on the bottom edge, facing right or left.

@@ -278,6 +278,7 @@ void Pot(Canvas& c, Box b, bool fruit) {
 }
 
 void Shelf(Canvas& c, Box b, Argb wood, const char* seed) {
+  MarkShelf(b.x, b.y, b.w, b.h);
   Rng rng(SeedOf(seed));
   c.FillRect(b.x, b.y, b.w, b.h, Shade(wood, 45));
   c.FillRect(b.x + 2, b.y + 2, b.w - 4, b.h - 4, Shade(wood, 70));
@@ -660,7 +661,7 @@ Canvas Outpost() {
   Shelf(c, {344, 112, 41, 57}, Rgb(110, 90, 60), "rbown");
   Terminal(c, {152, 88, 73, 33}, false);
   c.FillRect(150, 121, 77, 24, Rgb(70, 60, 44));
-  Shelf(c, {80, 80, 30, 73}, Rgb(100, 84, 56), "rbservice");
+  Shelf(c, {80, 80, 49, 73}, Rgb(100, 84, 56), "rbservice");
   // The door out to the desert (368, 216, 65 x 81).
   Doorway(c, {368, 216, 61, 77}, Rgb(70, 72, 64), Rgb(150, 176, 200), Rgb(206, 176, 126));
   // A banner of the patrol.

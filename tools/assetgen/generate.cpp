@@ -21,9 +21,9 @@ Bytes Picture(const std::optional<Canvas>& c, const assetcat::Entry& e) {
   return EncodePng(*c);
 }
 
-// What a picture drew, noted while it is drawn for WaysOutOf.
+// What a picture drew, noted while it is drawn for WaysOutOf or ShelvesOf.
 struct Noted {
-  std::vector<Drawn> ways;
+  std::vector<Drawn> ways, shelves;
 };
 thread_local Noted* tNoted = nullptr;
 
@@ -44,8 +44,12 @@ Noted Note(const std::string& path) {
 void MarkWayOut(int x, int y, int w, int h) {
   if (tNoted) tNoted->ways.push_back({x, y, w, h});
 }
+void MarkShelf(int x, int y, int w, int h) {
+  if (tNoted) tNoted->shelves.push_back({x, y, w, h});
+}
 
 std::vector<Drawn> WaysOutOf(const std::string& path) { return Note(path).ways; }
+std::vector<Drawn> ShelvesOf(const std::string& path) { return Note(path).shelves; }
 
 bool InitArt(std::string* why) {
   if (SDL_Init(0) != 0) {
