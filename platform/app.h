@@ -53,6 +53,11 @@ class Backend {
   virtual void SetCursor(const std::string& path) { (void)path; }
   // The cursor picture it was last told to show, empty for the arrow (tests).
   virtual std::string CursorShown() const { return {}; }
+  // What it last handed the window system for the cursor (tests): one of our
+  // pictures, the system's own arrow, or, where the system gives none, SDL's
+  // default (on X11 no cursor of its own: the desktop's shows through).
+  enum class SystemCursor { None, Picture, SystemArrow, SdlDefault };
+  virtual SystemCursor CursorAsked() const { return SystemCursor::None; }
   virtual void WindowShown(bool anyVisible) = 0;
   virtual AudioSink& Audio() = 0;
   // Reads back the last presented frame where the backend can (tests).

@@ -109,6 +109,10 @@ class SdlBackend : public Backend {
       return false;
     }
     if (!OpenVideo()) return false;
+    // The plain arrow is asked of the system: SDL's default cursor is, on X11,
+    // none at all, and the window then shows the root window's (a bare X
+    // server's is its core "X"). Drivers without system cursors keep the default.
+    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     OpenAudio();
     // The frame is composed in memory, so it goes to the window's own surface:
     // no GPU context, no OpenGL libraries and threads for a software rasteriser.
@@ -129,6 +133,7 @@ class SdlBackend : public Backend {
   ~SdlBackend() override {
     for (auto& [k, c] : cursors_)
       if (c) SDL_FreeCursor(c);
+    if (arrow_) SDL_FreeCursor(arrow_);
     if (source_) SDL_FreeSurface(source_);
     if (window_) SDL_DestroyWindow(window_);
     audio_.reset();
@@ -185,6 +190,12 @@ class SdlBackend : public Backend {
   }
 
   std::string CursorShown() const override { return cursorPath_ == "\x01" ? "" : cursorPath_; }
+  SystemCursor CursorAsked() const override {
+    if (cursorPath_ == "\x01") return SystemCursor::None;
+    if (asked_ && asked_ == arrow_) return SystemCursor::SystemArrow;
+    if (asked_ == SDL_GetDefaultCursor()) return SystemCursor::SdlDefault;
+    return SystemCursor::Picture;
+  }
 
   // Reads the window's surface back, so a test sees what went to the window,
   // not only our own frame.
@@ -232,7 +243,8 @@ class SdlBackend : public Backend {
         std::fprintf(stderr, "korvessa: cannot set the cursor %s: %s\n", path.c_str(), e.what());
       }
     }
-    SDL_SetCursor(c ? c : SDL_GetDefaultCursor());
+    asked_ = c ? c : arrow_ ? arrow_ : SDL_GetDefaultCursor();
+    SDL_SetCursor(asked_);
   }
 
  private:
@@ -345,6 +357,8 @@ class SdlBackend : public Backend {
   std::unique_ptr<MixerAudio> audio_;
   std::string cursorPath_ = "\x01";
   std::unordered_map<std::string, SDL_Cursor*> cursors_;
+  SDL_Cursor* arrow_ = nullptr;  // the system's arrow, where it has one
+  SDL_Cursor* asked_ = nullptr;  // the cursor last handed to SDL_SetCursor
 };
 
 }  // namespace

@@ -87,10 +87,14 @@ void Form1::SetUpBattleScreen(const BattleScreen& b) {
   }
   if (b.showYou) You.Visible = true;
 
-  if (b.exit == BattleScreen::PlaceExit)
+  if (b.exit == BattleScreen::PlaceExit) {
     ExitGridToMap2.Move(b.exitLeft, b.exitTop, b.exitWidth, b.exitHeight);
-  else if (b.exit == BattleScreen::HideExit)
+    // Placed over a way the screen's own picture draws (Arroyo's gate), the
+    // strip shows no path of its own there.
+    ExitGridToMap2.ClearPicture();
+  } else if (b.exit == BattleScreen::HideExit) {
     ExitGridToMap2.Visible = false;
+  }
 
   if (b.showBattle) BattleFRM.Visible = true;
   if (b.clearsQuiet) gs.QuietScene = 0;

@@ -86,6 +86,9 @@ void Form1::DesignWorld() {
   ExitGridToMap2.Move(408, 0, 25, 225);
   ExitGridToMap2.Visible = false;
   ExitGridToMap2.MouseIcon = "\\Gfx\\Ui\\ExitCursor";
+  // The path off the edge is the strip's own picture, not the grounds': a
+  // fight shows a way out only while the strip is there to take the player.
+  ExitGridToMap2.LoadPicture("\\Gfx\\Ui\\ExitGridToMap2");
   ExitGridToMap2.Click = [this](int) { ExitGridToMap2_Click(); };
 
   BattleFRM.MouseMove = [this](const MouseEvent&) { FocusToGameScreen(); };

@@ -384,7 +384,7 @@ TEST_F(AssetFiles, PicturesFitTheControlsThatShowThem) {
       {"Gfx/Ui/MapFrm", 471, 360},     {"Gfx/Ui/MapFrmBox", 458, 79},    {"Gfx/Ui/CharFRM", 400, 217},
       {"Gfx/Ui/MisgBox", 302, 126},    {"Gfx/Ui/ExitBox", 303, 127},     {"Gfx/Ui/UnitMenu", 40, 160},
       {"Gfx/Ui/Splash", 458, 445},     {"Gfx/Ui/IntroForm", 458, 445},   {"Gfx/b3", 429, 293},
-      {"Gfx/Ui/UseSkillFRM", 227, 125},
+      {"Gfx/Ui/UseSkillFRM", 227, 125}, {"Gfx/Ui/ExitGridToMap2", 25, 225},
   };
   for (const auto& s : sizes) {
     const Image img = LoadPicture(File(s.path));

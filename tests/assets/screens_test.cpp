@@ -31,17 +31,25 @@ struct Box {
   int Bottom() const { return y + h; }
   bool Empty() const { return w <= 0 || h <= 0; }
   bool Inside(const Box& o) const { return x >= o.x && y >= o.y && Right() <= o.Right() && Bottom() <= o.Bottom(); }
+  int Area() const { return Empty() ? 0 : w * h; }
+  Box Common(const Box& o) const {
+    const int l = std::max(x, o.x), t = std::max(y, o.y);
+    return {l, t, std::min(Right(), o.Right()) - l, std::min(Bottom(), o.Bottom()) - t};
+  }
 };
 std::ostream& operator<<(std::ostream& os, const Box& b) {
   return os << "(" << b.x << ", " << b.y << ", " << b.w << " x " << b.h << ")";
 }
 
-// An exit as the player can reach it: the part of its rectangle on the panel.
-Box OnPanel(const Control& c) {
-  const int x = std::max(0, c.Left), y = std::max(0, c.Top);
-  const int r = std::min(kPanelW, c.Left + c.Width), b = std::min(kPanelH, c.Top + c.Height);
-  return {x, y, r - x, b - y};
+// What of a box is on the panel.
+Box OnPanel(Box b) {
+  const int x = std::max(0, b.x), y = std::max(0, b.y);
+  const int r = std::min(kPanelW, b.Right()), bottom = std::min(kPanelH, b.Bottom());
+  return {x, y, r - x, bottom - y};
 }
+// An exit as the player can reach it: the part of its rectangle on the panel.
+Box OnPanel(const Control& c) { return OnPanel(Box{c.Left, c.Top, c.Width, c.Height}); }
+Box Of(const assetgen::Drawn& d) { return {d.x, d.y, d.w, d.h}; }
 
 // The catalogue's name of the file a picture was read from.
 std::string CataloguePath(const PictureRef& pic) {
@@ -59,6 +67,18 @@ void SaveShot(const Surface& s, const std::string& name) {
   if (const char* dir = std::getenv("KORVESSA_SCREENS_DIR")) SavePng(s, std::string(dir) + "/" + name + ".png");
 }
 
+// A screen as the player saw it once: its exits on the panel, and the ways
+// out that the exits' own pictures drew there, each with its exit.
+struct Seen {
+  std::string shot;
+  std::vector<Box> exits;
+  std::vector<std::pair<Box, Box>> ownWays;  // the way, its exit
+  // A fight whose way on the picture shows, barred by those who stand in it
+  // (the sentries at Arroyo's gate, the turrets before the camp).
+  bool barred = false;
+  bool fight = false;
+};
+
 class ScreenArt : public GameTest {
  protected:
   void SetUp() override {
@@ -74,35 +94,73 @@ class ScreenArt : public GameTest {
     F().SetupScene();
   }
   // The exits a screen shows now, by the picture it shows.
-  void Note(const PictureBox& panel, std::initializer_list<const Control*> exits, const std::string& shot) {
+  void Note(const PictureBox& panel, std::initializer_list<const Control*> exits, const std::string& shot,
+            bool fight, bool barred) {
     const std::string path = CataloguePath(panel.Picture());
     ASSERT_FALSE(path.empty()) << shot << " shows no picture of the set";
-    auto& seen = exits_[path];
-    for (const Control* c : exits)
-      if (c->Visible && !OnPanel(*c).Empty()) seen.push_back(OnPanel(*c));
+    Seen seen{shot, {}, {}, barred, fight};
+    for (const Control* c : exits) {
+      if (!c->Visible || OnPanel(*c).Empty()) continue;
+      seen.exits.push_back(OnPanel(*c));
+      if (c->Kind() != ControlKind::Image) continue;
+      for (const assetgen::Drawn& w : assetgen::WaysOutOf(CataloguePath(static_cast<const Image*>(c)->Picture()))) {
+        const Box way = OnPanel(Box{c->Left + w.x, c->Top + w.y, w.w, w.h});
+        if (!way.Empty()) seen.ownWays.push_back({way, OnPanel(*c)});
+      }
+    }
+    seen_[path].push_back(seen);
     SaveShot(App().Render(F().win), shot);
   }
   void NoteTown(const std::string& shot) {
     Form1& f = F();
     f.TownFRM.Visible = true;
     f.BattleFRM.Visible = false;
-    Note(f.TownFRM, {&f.ExitGrid[0], &f.ExitGrid[1], &f.ExitGridToMap}, shot);
+    Note(f.TownFRM, {&f.ExitGrid[0], &f.ExitGrid[1], &f.ExitGridToMap}, shot, false, false);
   }
-  void NoteBattle(const std::string& shot) {
+  void NoteBattle(const std::string& shot, bool barred = false) {
     Form1& f = F();
     f.BattleFRM.Visible = true;
-    Note(f.BattleFRM, {&f.ExitGridToMap2}, shot);
+    Note(f.BattleFRM, {&f.ExitGridToMap2}, shot, true, barred);
   }
 
-  std::map<std::string, std::vector<Box>> exits_;  // by picture, over every state of its screens
+  // A wasteland fight with two bandits, the die at `roll`, met by a wanderer
+  // of `outdoors` (Скиталец): forced on the player, or accepted at the prompt.
+  void MeetBandits(int outdoors, int roll) {
+    Form1& f = F();
+    f.BattleFRM.Visible = false;
+    S().OutdoorsSkill = outdoors;
+    S().EncounterRoll = 3;
+    S().Roll10 = roll;
+    f.TimerForEncounter_Timer();
+    Advance(4000);
+    if (f.ExitBox.Visible) Click(f.Yea);
+    ASSERT_EQ(S().EncounterMode, 1);
+    ASSERT_TRUE(f.BattleFRM.EffectivelyVisible());
+  }
+
+  std::map<std::string, std::vector<Seen>> seen_;  // by picture, every state of its screens
 };
 
 // Every screen of the game, in each state that changes its exits: the art's
 // record of the ways it drew is held against the rectangles the game set up.
+// A background's way out may show while its exit is closed (a shut door, a
+// gate whose sentries bar it), but a fight shows no way off the screen that
+// the strip is not there to take.
 TEST_F(ScreenArt, EveryExitIsDrawnAsAWayOutAndNothingElseIs) {
   Form1& f = F();
+  // Fights in the wasteland: the strip is the way to flee only for a
+  // wanderer of 9 or 10.
+  const struct {
+    int outdoors, roll;
+    bool strip;
+  } fights[] = {{5, 5, false}, {5, 2, false}, {10, 10, true}, {10, 2, true}};
+  for (const auto& fight : fights) {
+    MeetBandits(fight.outdoors, fight.roll);
+    EXPECT_EQ(f.ExitGridToMap2.Visible, fight.strip);
+    NoteBattle("fight-outdoors-" + std::to_string(fight.outdoors) + "-roll-" + std::to_string(fight.roll));
+  }
   // The battle screen's strip before any fixed scene moves it: the wasteland,
-  // the encounters and the slavers' post.
+  // the encounters and the slavers' post, whose own fight has no flight.
   for (int k = 0; k <= 2; ++k) {
     f.BattleFRM.SetPicture(f.Ground[k].Picture());
     f.ExitGridToMap2.Visible = true;
@@ -113,6 +171,8 @@ TEST_F(ScreenArt, EveryExitIsDrawnAsAWayOutAndNothingElseIs) {
     NoteBattle(post + 10);
   }
   f.ExitGridToMap2.Visible = false;
+  f.BattleFRM.LoadPicture("\\Gfx\\Maps\\SA");
+  NoteBattle("SA-fight");
 
   for (int scene : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16}) {
     Scene(scene);
@@ -133,36 +193,110 @@ TEST_F(ScreenArt, EveryExitIsDrawnAsAWayOutAndNothingElseIs) {
   // the turrets, whose strip stays where the gate put it, and the robot.
   f.TownFRM.Visible = false;
   Scene(45);
-  NoteBattle("scene-45");
+  NoteBattle("scene-45", true);
   f.ExitGridToMap2.Visible = true;
   NoteBattle("scene-45-way-on");
   f.ExitGridToMap2.Visible = false;
   Scene(46);
+  NoteBattle("scene-46", true);
   f.ExitGridToMap2.Visible = true;
   NoteBattle("scene-46-way-on");
   f.ExitGridToMap2.Visible = false;
   Scene(200);
   NoteBattle("scene-200");
 
-  ASSERT_GE(exits_.size(), 20u);
-  for (const auto& [path, exits] : exits_) {
+  ASSERT_GE(seen_.size(), 20u);
+  for (const auto& [path, states] : seen_) {
     SCOPED_TRACE(path);
-    const std::vector<assetgen::WayOut> ways = assetgen::WaysOutOf(path);
-    for (const assetgen::WayOut& w : ways) {
-      const Box way{w.x, w.y, w.w, w.h};
-      EXPECT_TRUE(std::any_of(exits.begin(), exits.end(), [&](const Box& e) { return way.Inside(e); }))
-          << "a way out drawn at " << way << " leads nowhere";
-    }
-    // Each exit shows the way at a glance: something drawn as one covers a
-    // good part of it.
-    for (const Box& e : exits) {
-      const bool shown = std::any_of(ways.begin(), ways.end(), [&](const assetgen::WayOut& w) {
-        const Box way{w.x, w.y, w.w, w.h};
-        return way.Inside(e) && way.w * way.h * 6 >= e.w * e.h;
-      });
-      EXPECT_TRUE(shown) << "the exit at " << e << " is not drawn as a way out";
+    std::vector<Box> ways;
+    for (const assetgen::Drawn& w : assetgen::WaysOutOf(path)) ways.push_back(Of(w));
+    std::vector<Box> exits;
+    for (const Seen& s : states) exits.insert(exits.end(), s.exits.begin(), s.exits.end());
+    auto inAny = [](const Box& way, const std::vector<Box>& in) {
+      return std::any_of(in.begin(), in.end(), [&](const Box& e) { return way.Inside(e); });
+    };
+    for (const Box& way : ways)
+      EXPECT_TRUE(inAny(way, exits)) << "a way out drawn at " << way << " leads nowhere";
+    for (const Seen& s : states) {
+      SCOPED_TRACE(s.shot);
+      if (s.fight && !s.barred) {
+        for (const Box& way : ways) EXPECT_TRUE(inAny(way, s.exits)) << "the way out drawn at " << way << " is shut";
+      }
+      for (const auto& [way, exit] : s.ownWays)
+        EXPECT_TRUE(way.Inside(exit)) << "the exit at " << exit << " draws a way at " << way << " outside itself";
+      // Each exit shows the way at a glance: something drawn as one covers a
+      // good part of it.
+      for (const Box& e : s.exits) {
+        auto covers = [&](const Box& way) { return way.Inside(e) && way.w * way.h * 6 >= e.w * e.h; };
+        const bool shown = std::any_of(ways.begin(), ways.end(), covers) ||
+                           std::any_of(s.ownWays.begin(), s.ownWays.end(), [&](const auto& o) { return covers(o.first); });
+        EXPECT_TRUE(shown) << "the exit at " << e << " is not drawn as a way out";
+      }
     }
   }
+}
+
+// The strip's way out, drawn over the fight at a wanderer of 10 and gone at
+// 5: what the strip adds to the window lies inside it and covers a good part
+// of it; a fight at 5 shows the ground alone there.
+TEST_F(ScreenArt, AFightShowsItsWayOutInsideTheStripAndOnlyWhileTheStripIsThere) {
+  Form1& f = F();
+  for (int outdoors : {10, 5}) {
+    SCOPED_TRACE("Скиталец " + std::to_string(outdoors));
+    MeetBandits(outdoors, outdoors);
+    const Surface shown = App().Render(f.win);
+    const bool strip = f.ExitGridToMap2.Visible;
+    f.ExitGridToMap2.Visible = false;
+    const Surface ground = App().Render(f.win);
+    f.ExitGridToMap2.Visible = strip;
+    const Rect r = f.ExitGridToMap2.PixelRect().Intersect(f.BattleFRM.PixelRect());
+    int inside = 0, outside = 0;
+    for (int y = 0; y < shown.Height(); ++y)
+      for (int x = 0; x < shown.Width(); ++x) {
+        if (shown.Get(x, y) == ground.Get(x, y)) continue;
+        const bool in = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+        ++(in ? inside : outside);
+      }
+    EXPECT_EQ(outside, 0);
+    if (outdoors == 10) {
+      EXPECT_GE(inside * 6, r.w * r.h) << "the strip draws too little of a way";
+    } else {
+      EXPECT_EQ(inside, 0);
+    }
+  }
+}
+
+// What the player searches on a shelf is the shelf: a hot spot that lies on
+// a shelf the picture draws lies on it whole, not half on the wall beside it.
+TEST_F(ScreenArt, AHotSpotOnAShelfLiesOnItWhole) {
+  Form1& f = F();
+  int onShelves = 0;
+  auto check = [&](const std::string& where) {
+    SCOPED_TRACE(where);
+    const std::string path = CataloguePath(f.TownFRM.Picture());
+    ASSERT_FALSE(path.empty());
+    for (const assetgen::Drawn& d : assetgen::ShelvesOf(path)) {
+      const Box shelf = Of(d);
+      for (int i = 0; i <= 3; ++i) {
+        const Box spot = OnPanel(f.MapUnit[i]);
+        if (!f.MapUnit[i].Visible || spot.Empty()) continue;
+        const int common = spot.Common(shelf).Area();
+        if (common * 4 < spot.Area()) continue;  // not on this shelf
+        ++onShelves;
+        EXPECT_GE(common * 10, spot.Area() * 9) << "the hot spot " << i << " at " << spot << " and the shelf at " << shelf;
+      }
+    }
+  };
+  f.TownFRM.Visible = true;
+  for (int scene : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16}) {
+    Scene(scene);
+    check("scene " + std::to_string(scene));
+  }
+  // The chief's shelf shows after his speech.
+  S().TalkNode = 500;
+  f.ShowTalkNodeExtra();
+  check("scene 16 after the speech");
+  EXPECT_GE(onShelves, 3) << "the outpost's two shelves and the chief's";
 }
 
 // --- text over pictures ------------------------------------------------------------

@@ -3,6 +3,7 @@
 // people and things, the exit cursor over the ways out; the window's own
 // cursor everywhere else.
 #include <functional>
+#include <ostream>
 #include <optional>
 
 #include "tests/support/offscreen_sdl.h"
@@ -118,31 +119,45 @@ TEST_F(CursorTest, TheGameScreenAndThePanelsOverTheTownKeepTheWindowsOwnCursor) 
   EXPECT_EQ(Over(f.ExitGridToMap2), kExit);
 }
 
-// The real loop hands the backend the cursor under the pointer as it moves,
-// the standard arrow included.
-TEST(CursorOnTheRealBackend, TheLoopShowsTheCursorOfThePlaceUnderThePointer) {
-  UseOffscreenSdl();
+// What the real loop asked of the backend over a place: the cursor picture
+// (empty for the arrow), and what the backend handed the system for it.
+struct Asked {
+  std::string cursor;
+  Backend::SystemCursor system = Backend::SystemCursor::None;
+  bool operator==(const Asked&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Asked& a) {
+  static const char* const kSystem[] = {"nothing", "our picture", "the system's arrow", "SDL's default"};
+  return os << (a.cursor.empty() ? "(arrow)" : a.cursor) << " as " << kSystem[static_cast<int>(a.system)];
+}
+
+// Runs the game on the real backend and moves the pointer over the main menu,
+// the bare town picture, a unit, the way out, the bare picture again and the
+// log beside the panel; `arrow` and `picture` are what the backend should
+// hand the system for the standard arrow and for a cursor picture of ours.
+void WalkThePointerOverTheTown(Backend::SystemCursor arrow, Backend::SystemCursor picture) {
   SetProgramFolder(BuiltProgramFolder());
   auto app = App::CreateSdl();
   ASSERT_NE(app, nullptr);
-  const std::string arrow = "(arrow)";
-  auto named = [&](const std::string& cursor) { return cursor.empty() ? arrow : cursor; };
-  std::vector<std::string> expected, shown;
+  std::vector<Asked> expected, shown;
   {
     Game game(*app);
     game.Start();
     // Each tick of a window of the test's own reads what the loop shows since
     // the last move, and once it shows the place's cursor (or a second has
-    // passed, however slowly the machine runs) moves the pointer on.
+    // passed, however slowly the machine runs) moves the pointer on. It starts
+    // half a second after the window shows, when a display's own pointer
+    // events for the new window have come in.
     Window stepper(*app, "Stepper");
     auto& tick = stepper.AddTimer("Tick", 50, true);
     size_t step = 0;
-    int waited = 0;
+    int waited = 0, settled = 0;
     tick.Tick = [&] {
       Form1* f = game.LoadedMainWindow();
-      if (!f || !f->win.Visible()) return;
+      if (!f || !f->win.Visible() || ++settled < 10) return;
       if (step > 0) {
-        const std::string now = named(app->GetBackend().CursorShown());
+        const Backend& b = app->GetBackend();
+        const Asked now{b.CursorShown(), b.CursorAsked()};
         if (now != expected.back() && ++waited < 20) return;
         shown.push_back(now);
         waited = 0;
@@ -168,12 +183,28 @@ TEST(CursorOnTheRealBackend, TheLoopShowsTheCursorOfThePlaceUnderThePointer) {
         return;
       }
       app->InjectMouseMove(p->first, p->second);
-      expected.push_back(named(places[step].second));
+      const std::string& cursor = places[step].second;
+      expected.push_back({cursor, cursor.empty() ? arrow : picture});
       ++step;
     };
     app->Run();
   }
   EXPECT_EQ(shown, expected);
+}
+
+// The real loop hands the backend the cursor under the pointer as it moves,
+// the standard arrow included. The offscreen driver makes no cursors at all,
+// neither the system's arrow nor ours, so the backend keeps SDL's default.
+TEST(CursorOnTheRealBackend, TheLoopShowsTheCursorOfThePlaceUnderThePointer) {
+  UseOffscreenSdl();
+  WalkThePointerOverTheTown(Backend::SystemCursor::SdlDefault, Backend::SystemCursor::SdlDefault);
+}
+
+// On X11, SDL's default cursor is none: the window would show the root
+// window's, a bare X server's "X". The bare picture shows the system's arrow.
+TEST(CursorOnTheRealBackend, OnAnXServerTheBarePictureShowsTheSystemsArrow) {
+  if (!UseXvfbSdl()) GTEST_SKIP() << "runs on an X server of its own (ctest's CursorOnXvfb)";
+  WalkThePointerOverTheTown(Backend::SystemCursor::SystemArrow, Backend::SystemCursor::Picture);
 }
 
 }  // namespace

@@ -156,12 +156,45 @@ void Sign(Canvas& c, Box b, const char* text, Argb board, Argb ink, int size = 9
 
 }  // namespace
 
-// The battle screens' way back to the map is a strip at the right edge
-// (408, 0, 25 x 225): a path off that edge, with a post pointing along it.
-void WayOffTheRightEdge(Canvas& c, int groundKind) {
-  const Argb earth = Shade(GroundTone(groundKind), 78);
-  Track(c, {{418, 108}, {408, 224}, {428, 224}, {428, 104}}, earth);
-  Signpost(c, 414, 98, 1, Rgb(90, 66, 42));
+// The battle screen's way back to the map, the picture of its exit strip
+// (25 x 225 at the screen's right edge, of which the 21 columns left of that
+// edge show): a trodden path that bends off the edge, with a post pointing
+// along it. It is drawn only while the strip is there to take the player, so
+// the grounds show no way of their own; it darkens whatever lies under it
+// rather than covering it, and so lies on every ground. The words of the
+// second figure run over the strip's top (y 48 to 81), where it is clear.
+Canvas WayOffTheRightEdge() {
+  Canvas c(25, 225);
+  // The path's middle line, from its near end at the strip's foot, where it
+  // fades into the ground, round to its far end beyond the edge.
+  auto at = [](float t) {
+    const float u = 1 - t;
+    return Pt{u * u * 3 + 2 * u * t * 5 + t * t * 28, u * u * 230 + 2 * u * t * 150 + t * t * 126};
+  };
+  constexpr int kSteps = 240;
+  int x0 = c.W(), y0 = c.H(), x1 = -1, y1 = -1;
+  for (int y = 0; y < c.H(); ++y)
+    for (int x = 0; x < c.W(); ++x) {
+      float best = 1e9f, bestT = 0;
+      for (int k = 0; k <= kSteps; ++k) {
+        const float t = static_cast<float>(k) / kSteps;
+        const Pt p = at(t);
+        const float d = (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y);
+        if (d < best) best = d, bestT = t;
+      }
+      const float d = std::sqrt(best), half = 10.f - 4.f * bestT;
+      if (d > half) continue;
+      int alpha = 74;
+      if (d > half - 1.2f) alpha += 34;                      // the trodden edge
+      if (std::fabs(d - half * 0.45f) < 0.7f) alpha += 22;   // the ruts
+      alpha = static_cast<int>(alpha * std::min(1.f, bestT / 0.3f));
+      if (alpha <= 0) continue;
+      c.Blend(x, y, Rgb(40, 26, 12, alpha));
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+  MarkWayOut(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+  Signpost(c, 7, 110, 1, Rgb(90, 66, 42));
+  return c;
 }
 
 // The battle figures' taunts show at (224, 24) and (312, 48): a rock ridge
@@ -245,6 +278,7 @@ void Pot(Canvas& c, Box b, bool fruit) {
 }
 
 void Shelf(Canvas& c, Box b, Argb wood, const char* seed) {
+  MarkShelf(b.x, b.y, b.w, b.h);
   Rng rng(SeedOf(seed));
   c.FillRect(b.x, b.y, b.w, b.h, Shade(wood, 45));
   c.FillRect(b.x + 2, b.y + 2, b.w - 4, b.h - 4, Shade(wood, 70));
@@ -627,7 +661,7 @@ Canvas Outpost() {
   Shelf(c, {344, 112, 41, 57}, Rgb(110, 90, 60), "rbown");
   Terminal(c, {152, 88, 73, 33}, false);
   c.FillRect(150, 121, 77, 24, Rgb(70, 60, 44));
-  Shelf(c, {80, 80, 30, 73}, Rgb(100, 84, 56), "rbservice");
+  Shelf(c, {80, 80, 49, 73}, Rgb(100, 84, 56), "rbservice");
   // The door out to the desert (368, 216, 65 x 81).
   Doorway(c, {368, 216, 61, 77}, Rgb(70, 72, 64), Rgb(150, 176, 200), Rgb(206, 176, 126));
   // A banner of the patrol.
@@ -800,7 +834,6 @@ Canvas TradingPost(bool ruins) {
   Canvas c = DesertGround(0, kW, kH);
   Sky(c, 92, Rgb(40, 44, 62), Rgb(78, 68, 72));
   Mesas(c, 92, Rgb(54, 46, 50), ruins ? "sa1" : "SA");
-  WayOffTheRightEdge(c, 0);
   if (ruins) {
     for (int k = 0; k < 8; ++k) c.Capsule(60.f + k * 14, 96.f - (k % 3) * 10, 70.f + k * 12, 118.f, 2.f, Rgb(40, 30, 24));
     c.Ellipse(120, 118, 80, 10, Rgb(50, 44, 40));

@@ -793,12 +793,12 @@ std::optional<Canvas> MakeUiPicture(const std::string& name) {
   if (int n = num("Ground"); n >= 0 && n <= 2) {
     Canvas c = DesertGround(n, 429, 293);
     RidgeInShadow(c, n);
-    WayOffTheRightEdge(c, n);
     return c;
   }
   if (int n = num("LocIco"); n >= 0 && n <= 4) return MarkerIcon(n);
   if (name == "Cursor") return Cursor();
   if (name == "ExitCursor") return ExitCursor();
+  if (name == "ExitGridToMap2") return WayOffTheRightEdge();
   if (name == "MainMenu") return MainMenuPanel();
   if (name == "GameBox") return GameBoxPanel();
   if (name == "MapFrm") return WorldMap();

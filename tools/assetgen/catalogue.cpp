@@ -94,6 +94,7 @@ std::vector<Entry> Build() {
   for (int i = 0; i < 5; ++i) pic(ui + "LocIco" + std::to_string(i), 32, 32);
   pic(ui + "Cursor", 32, 32);
   pic(ui + "ExitCursor", 32, 32);
+  pic(ui + "ExitGridToMap2", 25, 225);
   pic(ui + "MainMenu", 311, 217);
   pic(ui + "GameBox", kWindowW, kWindowH);
   pic(ui + "MapFrm", 471, 360);

@@ -21,25 +21,35 @@ Bytes Picture(const std::optional<Canvas>& c, const assetcat::Entry& e) {
   return EncodePng(*c);
 }
 
-thread_local std::vector<WayOut>* tWays = nullptr;
+// What a picture drew, noted while it is drawn for WaysOutOf or ShelvesOf.
+struct Noted {
+  std::vector<Drawn> ways, shelves;
+};
+thread_local Noted* tNoted = nullptr;
 
-}  // namespace
-
-void MarkWayOut(int x, int y, int w, int h) {
-  if (tWays) tWays->push_back({x, y, w, h});
-}
-
-std::vector<WayOut> WaysOutOf(const std::string& path) {
-  std::vector<WayOut> ways;
+Noted Note(const std::string& path) {
+  Noted noted;
   const std::string name = path.substr(path.find_last_of('/') + 1);
-  tWays = &ways;
+  tNoted = &noted;
   if (StartsWith(path, "Gfx/Maps/"))
     MakeBackground(name);
   else if (StartsWith(path, "Gfx/Ui/"))
     MakeUiPicture(name);
-  tWays = nullptr;
-  return ways;
+  tNoted = nullptr;
+  return noted;
 }
+
+}  // namespace
+
+void MarkWayOut(int x, int y, int w, int h) {
+  if (tNoted) tNoted->ways.push_back({x, y, w, h});
+}
+void MarkShelf(int x, int y, int w, int h) {
+  if (tNoted) tNoted->shelves.push_back({x, y, w, h});
+}
+
+std::vector<Drawn> WaysOutOf(const std::string& path) { return Note(path).ways; }
+std::vector<Drawn> ShelvesOf(const std::string& path) { return Note(path).shelves; }
 
 bool InitArt(std::string* why) {
   if (SDL_Init(0) != 0) {
