@@ -7,6 +7,7 @@
 #include "talk/quest_cells.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/repeated.h"
 
 namespace korvessa::testing {
 namespace {
@@ -158,20 +159,15 @@ TEST_F(Loading, ALongNameShowsWholeOnTheSheetAfterALoad) {
 // loads; the sheet shows the name inside its label, cut where it must be;
 // saved again the slot keeps the whole name, not the cut one, and loads again.
 TEST_F(Loading, AnOlderGamesLongNameLoadsShowsOnTheSheetAndSavesBackWhole) {
-  auto times = [](int n, std::string_view letters) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += letters;
-    return s;
-  };
   struct Case {
     const char* what;
     std::string line;  // as the older game wrote it, in Windows-1251
     bool cut;
   } cases[] = {
-      {"25 Windows-1251 letters", times(25, "\xEA"), false},
-      {"25 of the widest", times(25, "\xD8"), true},
-      {"1,000 Windows-1251 letters", times(200, "\xD8\xE8\xEC\xEA\xE0"), true},
-      {"1,000 letters after a short word", "\xCA\xE8\xEC " + times(996, "\xE6"), true},
+      {"25 Windows-1251 letters", Repeated("\xEA", 25), false},
+      {"25 of the widest", Repeated("\xD8", 25), true},
+      {"1,000 Windows-1251 letters", Repeated("\xD8\xE8\xEC\xEA\xE0", 200), true},
+      {"1,000 letters after a short word", "\xCA\xE8\xEC " + Repeated("\xE6", 996), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/save_slot.h"
+#include "tests/support/repeated.h"
 
 namespace korvessa {
 namespace {
+
+using testing::Repeated;
 
 std::string Join(const std::vector<std::string>& lines) {
   std::string out;
@@ -157,24 +160,19 @@ TEST(SlotFormat, ANameThatIsNotUtf8IsReadAsTheWindowsCyrillicCodePage) {
 // counted as letters whatever their bytes, and every such slot saves back and
 // loads again with the whole name.
 TEST(SlotFormat, ANameIsTakenAsLongAsItsSlotSavesBackWithinTheBound) {
-  auto times = [](int n, std::string_view letter) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += letter;
-    return s;
-  };
   struct Case {
     const char* what;
     std::string line;
     bool ok;
   } cases[] = {
-      {"25 Windows-1251 letters", times(25, "\xE6"), true},
-      {"1,000 Windows-1251 letters", times(500, "\xC0\xE6"), true},
-      {"the most Windows-1251 signs of three UTF-8 bytes each", times(kMaxNameLetters, "\x85"), true},
-      {"the most UTF-8 letters of four bytes", times(kMaxNameLetters, "\xF0\x9D\x84\x9E"), true},
-      {"the most ASCII letters", times(kMaxNameLetters, "x"), true},
-      {"one UTF-8 letter of four bytes too many", times(kMaxNameLetters + 1, "\xF0\x9D\x84\x9E"), false},
-      {"one Windows-1251 sign too many", times(kMaxNameLetters + 1, "\x85"), false},
-      {"100 KiB of Windows-1251", times(100 * 1024, "\x85"), false},
+      {"25 Windows-1251 letters", Repeated("\xE6", 25), true},
+      {"1,000 Windows-1251 letters", Repeated("\xC0\xE6", 500), true},
+      {"the most Windows-1251 signs of three UTF-8 bytes each", Repeated("\x85", kMaxNameLetters), true},
+      {"the most UTF-8 letters of four bytes", Repeated("\xF0\x9D\x84\x9E", kMaxNameLetters), true},
+      {"the most ASCII letters", Repeated("x", kMaxNameLetters), true},
+      {"one UTF-8 letter of four bytes too many", Repeated("\xF0\x9D\x84\x9E", kMaxNameLetters + 1), false},
+      {"one Windows-1251 sign too many", Repeated("\x85", kMaxNameLetters + 1), false},
+      {"100 KiB of Windows-1251", Repeated("\x85", 100 * 1024), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "tests/platform/gif_writer.h"
 #include "tests/support/offscreen_sdl.h"
+#include "tests/support/repeated.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
@@ -130,8 +131,7 @@ TEST_F(Drawing, AWordWiderThanItsBoxIsBrokenWhereverItStands) {
   lbl.Move(0, 0, 6135, 495);
   lbl.Transparent = true;
   lbl.ForeColor = kWhite;
-  std::string word;
-  for (int i = 0; i < 1000; ++i) word += "Ж";
+  const std::string word = korvessa::testing::Repeated("Ж", 1000);
   const std::string texts[] = {
       word,
       "Ким " + word,

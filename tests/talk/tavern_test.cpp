@@ -1,5 +1,6 @@
 // The tavern's conversations about drink, trade and lodging: Whisky Bob,
 // Maida and the guest room she rents out.
+#include "tests/support/repeated.h"
 #include "tests/talk/talk_fixture.h"
 
 namespace korvessa::testing {
@@ -32,8 +33,7 @@ TEST_F(Tavern, BobsGreetingLeadsToHisHubWhichMarksHimMet) {
 // letters of a longer one (an older game's), so that their lines and the
 // replies still show what they say within their labels.
 TEST_F(Tavern, ANameLongerThanTheNameBoxTakesIsSaidByItsFirstLetters) {
-  std::string wide;
-  for (int i = 0; i < 24; ++i) wide += "Ж";
+  const std::string wide = Repeated("Ж", 24);
   const struct {
     std::string name, said;
   } cases[] = {
