@@ -1,8 +1,10 @@
 // The character sheet: creation after "Новая игра", and the view during a game.
 #include <array>
+#include <string_view>
 
 #include "core/form1.h"
 #include "core/game.h"
+#include "core/letters.h"
 
 namespace korvessa {
 
@@ -131,14 +133,33 @@ void Form1::NewGameSetup() {
 }
 
 void Form1::ShowName() {
-  NameLabel.Caption = gs.PlayerName;
-  // A name may be 24 letters, and it is shown whole: on up to two lines of
-  // the sheet's own size, or else in the largest smaller size that holds it.
+  // The name is shown whole where a size that reads well holds it: on up to
+  // two lines of the sheet's own size, or else in the largest smaller size
+  // that holds it, down to 8 pixels. Smaller sizes do not read well.
   const Rect box = NameLabel.PixelRect();
-  for (double points : {8.25, 7.5, 6.75, 6.0, 5.25}) {
+  auto holds = [&](const std::string& text) {
+    return MeasureTextHeight(NameLabel.Font, text, box.w, true) <= box.h;
+  };
+  for (double points : {8.25, 7.5, 6.75}) {
     NameLabel.Font = SansBold(points);
-    if (MeasureTextHeight(NameLabel.Font, NameLabel.Caption, box.w, true) <= box.h) break;
+    if (holds(gs.PlayerName)) {
+      NameLabel.Caption = gs.PlayerName;
+      return;
+    }
   }
+  // A longer name, from an older game's slot, is shown in the smallest size
+  // as far as the label holds it, then "…". Tried letter by letter from the
+  // start, the work ends with the label's room, however long the name.
+  const size_t letters = Letters(gs.PlayerName);
+  std::string shown = "…";
+  for (size_t n = 1; n < letters; ++n) {
+    std::string_view part = FirstLetters(gs.PlayerName, n);
+    part = part.substr(0, part.find_last_not_of(' ') + 1);
+    std::string tried = std::string(part) + "…";
+    if (!holds(tried)) break;
+    shown = std::move(tried);
+  }
+  NameLabel.Caption = shown;
 }
 
 void Form1::CharBtn_MouseUp() {

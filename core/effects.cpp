@@ -6,16 +6,23 @@
 
 #include "core/form1.h"
 #include "core/item_checks.h"
+#include "core/letters.h"
 
 namespace korvessa::effects {
 
+std::string SpokenName(const GameState& s) {
+  if (Letters(s.PlayerName) <= static_cast<size_t>(kNameBoxLetters)) return s.PlayerName;
+  return std::string(FirstLetters(s.PlayerName, kNameBoxLetters)) + "…";
+}
+
 std::string Splice(std::string_view text, const GameState& s) {
   static constexpr std::string_view kName = "{name}", kMoney = "{money}";
+  const std::string name = SpokenName(s);
   std::string out;
-  out.reserve(text.size() + s.PlayerName.size());
+  out.reserve(text.size() + name.size());
   for (size_t i = 0; i < text.size();) {
     if (text.substr(i, kName.size()) == kName) {
-      out += s.PlayerName;
+      out += name;
       i += kName.size();
     } else if (text.substr(i, kMoney.size()) == kMoney) {
       out += std::to_string(s.Money);

@@ -19,7 +19,12 @@ namespace korvessa::effects {
 // A test of the state at the moment of a showing, a click or an action.
 using Cond = bool (*)(const GameState&);
 
-// {name} becomes the player's name, {money} the coins held.
+// The player's name as the people of the game say it: whole as the name box
+// takes it, or the box's worth of a longer one and "…", so that a line or a
+// reply keeps room for what it says.
+std::string SpokenName(const GameState& s);
+
+// {name} becomes the spoken name, {money} the coins held.
 std::string Splice(std::string_view text, const GameState& s);
 
 enum class Town { Klamath, Den, Patrol };

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "core/game.h"
-#include "core/save_slot.h"
 
 namespace korvessa {
 
@@ -188,7 +187,7 @@ void Form1::DesignCharacterSheet() {
   YourName.ForeColor = kGreen;
   YourName.BorderStyle = false;
   YourName.Font = f;
-  YourName.MaxLength = kMaxNameLetters;
+  YourName.MaxLength = kNameBoxLetters;
   // Two lines' room for a long name, up to the divider and the first stat.
   Caption(NameLabel, 1320, 360, 1500, 360, "1", kGreen, f);
   NameLabel.Visible = false;

@@ -29,6 +29,11 @@ inline plat::Font TahomaBold(double points) { return plat::Font{"Tahoma", points
 // sit in a pixel-scale container.
 constexpr int Px(int twips) { return twips / plat::kTwipsPerPixel; }
 
+// The letters the name box takes: as many of the widest as the sheet shows
+// whole. A slot of an older game may hold a longer name; the sheet shows it
+// cut, and the people of the game say only this much of it.
+inline constexpr int kNameBoxLetters = 24;
+
 class Form1 {
  public:
   explicit Form1(Game& game);
@@ -258,7 +263,8 @@ class Form1 {
   void ReleaseButton(plat::PictureBox& button, int releasedPic);
   // The character sheet in view mode, as CharBtn's release and key C show it.
   void ShowCharacterSheet();
-  // The sheet's name label takes PlayerName, in a size that shows it whole.
+  // The sheet's name label takes PlayerName, in a size that shows it whole,
+  // or, when no size that reads well does, as much of it as the label holds.
   void ShowName();
   // The item procedures. AddItem and AddShelfItem place AddItemCode with
   // AddItemRounds in the first empty slot and answer whether they did (when

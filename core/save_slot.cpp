@@ -1,8 +1,9 @@
 #include "core/save_slot.h"
 
-#include <algorithm>
 #include <charconv>
 #include <functional>
+
+#include "core/letters.h"
 
 namespace korvessa {
 
@@ -144,8 +145,6 @@ size_t LetterBytes(unsigned char c) {
   return c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
 }
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
 bool ValidUtf8(std::string_view s) {
   for (size_t i = 0; i < s.size();) {
     unsigned char c = static_cast<unsigned char>(s[i]);
@@ -153,17 +152,10 @@ bool ValidUtf8(std::string_view s) {
     if (n == 0 || i + n > s.size()) return false;
     if (n == 2 && c < 0xC2) return false;  // overlong
     for (size_t k = 1; k < n; ++k)
-      if (!IsContinuation(static_cast<unsigned char>(s[i + k]))) return false;
+      if (!IsContinuationByte(static_cast<unsigned char>(s[i + k]))) return false;
     i += n;
   }
   return true;
-}
-
-// Letters of UTF-8 text: every byte but the continuation bytes begins one.
-size_t Letters(std::string_view utf8) {
-  return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return !IsContinuation(static_cast<unsigned char>(c));
-  }));
 }
 
 }  // namespace
@@ -204,7 +196,7 @@ std::string_view WithoutSplitLetter(std::string_view text) {
   // The last letter begins at most three bytes before the end.
   size_t start = text.size();
   while (start > 0 && text.size() - start < 3 &&
-         IsContinuation(static_cast<unsigned char>(text[start - 1])))
+         IsContinuationByte(static_cast<unsigned char>(text[start - 1])))
     --start;
   if (start == 0) return text;
   --start;

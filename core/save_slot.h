@@ -21,11 +21,21 @@ inline constexpr int kSlotLines = 460;
 // A slot is a few kilobytes; anything far larger is not one, and is refused
 // before it is read.
 inline constexpr std::size_t kMaxSlotBytes = 256 * 1024;
+// The most bytes a slot's lines take beside the name's own: the marker, and
+// 458 numbers each at most as wide as the widest, -32768 times the
+// reputations' factor ("-98304"), every line with its CR LF.
+inline constexpr std::size_t kMostBytesBesideTheName =
+    kSlotMarker.size() + 2 + std::size_t(kSlotLines - 2) * (6 + 2) + 2;
 // The name line holds at most this many letters (code points once read as
-// UTF-8, whatever their bytes), as many as the sheet's name box takes: a
-// longer name was never typed in this game, and one of any length could
-// otherwise grow past the file's bound when it is saved again as UTF-8.
-inline constexpr int kMaxNameLetters = 24;
+// UTF-8, whatever their bytes). Older games took longer names than the name
+// box does, so the bound is the file's own, not the box's: a slot the load
+// accepts must save again within kMaxSlotBytes, or its player could never
+// save that game. Saved again, the name is written as UTF-8: a letter read as
+// UTF-8 keeps its bytes, at most four, and a Windows-1251 byte grows to at most
+// three. So at most four bytes a letter, and the bound leaves room for about
+// 64,600 letters, whatever the numbers beside them.
+inline constexpr int kMaxNameLetters = int((kMaxSlotBytes - kMostBytesBesideTheName) / 4);
+static_assert(std::size_t(kMaxNameLetters) * 4 + kMostBytesBesideTheName <= kMaxSlotBytes);
 
 // The 460 lines for the saved members of a state, without line ends.
 std::vector<std::string> SlotLines(const GameState& s);

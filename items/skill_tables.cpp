@@ -32,7 +32,7 @@ bool KorganAtHisLocker(Form1& f) {
   if (f.gs.QuestFlags[FlagMetKorgan] == 0)
     f.NPCMsg.Caption = "Эй ты! А ну отойди от моего ящика!";
   else
-    f.NPCMsg.Caption = "Рядовой " + f.gs.PlayerName + "! Это МОЙ шкафчик, ясно?";
+    f.NPCMsg.Caption = "Рядовой " + effects::SpokenName(f.gs) + "! Это МОЙ шкафчик, ясно?";
   return true;
 }
 

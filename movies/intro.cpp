@@ -1,9 +1,11 @@
 // The intro: typed captions, the briefing at the base stepped with Enter, the
 // evening camp, the night attack and the survivor's aftermath, then the map.
+#include <algorithm>
 #include <optional>
 
 #include "core/form1.h"
 #include "core/game.h"
+#include "core/letters.h"
 #include "movies/intro_form.h"
 
 namespace korvessa {
@@ -11,21 +13,6 @@ namespace korvessa {
 using namespace plat;
 
 namespace {
-
-// Characters, not bytes: a caption is typed one letter per tick.
-int Utf8Length(const std::string& s) {
-  int n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
-std::string Utf8Prefix(const std::string& s, int chars) {
-  size_t i = 0;
-  for (int n = 0; i < s.size(); ++i) {
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && n++ == chars) break;
-  }
-  return s.substr(0, i);
-}
 
 struct Spot {
   int left, top;
@@ -121,15 +108,16 @@ void IntroForm::Timer1_Timer() {
     Timer1.Stop();
     return;
   }
+  // Letters, not bytes: a caption is typed one letter per tick.
   TypedLen += 1;
-  if (TypedLen == Utf8Length(TypedText)) {
+  if (TypedLen == static_cast<int>(Letters(TypedText))) {
     TypedLen = 0;
     L1.Caption = TypedText;
     PipSound.StopSound();
     Timer1.Stop();
     Timer2.Start();
   } else {
-    L1.Caption = Utf8Prefix(TypedText, TypedLen);
+    L1.Caption = std::string(FirstLetters(TypedText, std::max(0, int(TypedLen))));
   }
 }
 

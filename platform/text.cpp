@@ -119,6 +119,23 @@ std::vector<std::string> Lines(TTF_Font* font, const std::string& text, int widt
   if (!wrap) return paragraphs;
 
   std::vector<std::string> out;
+  // A word wider than the box is broken where it no longer fits, after what
+  // its line already holds: the full pieces are lines, and the last piece
+  // begins the next one.
+  auto broken = [&](std::string piece, const std::string& word) {
+    for (size_t k = 0; k < word.size();) {
+      size_t n = Utf8Len(static_cast<unsigned char>(word[k]));
+      std::string next = piece + word.substr(k, n);
+      if (Width(font, next) > width && !piece.empty()) {
+        out.push_back(piece);
+        piece.clear();
+        continue;
+      }
+      piece = next;
+      k += n;
+    }
+    return piece;
+  };
   for (const std::string& p : paragraphs) {
     std::string line;
     // Where the line's last word and the blanks before it begin.
@@ -144,28 +161,14 @@ std::vector<std::string> Lines(TTF_Font* font, const std::string& text, int widt
           continue;
         }
       }
-      if (Width(font, tryLine) <= width || line.empty()) {
-        if (Width(font, tryLine) > width && line.empty() && !word.empty()) {
-          // A word wider than the box is broken where it no longer fits.
-          std::string piece = spaces;
-          for (size_t k = 0; k < word.size();) {
-            size_t n = Utf8Len(static_cast<unsigned char>(word[k]));
-            std::string next = piece + word.substr(k, n);
-            if (Width(font, next) > width && !piece.empty()) {
-              out.push_back(piece);
-              piece.clear();
-              continue;
-            }
-            piece = next;
-            k += n;
-          }
-          line = piece;
-          lastBlanks = lastWord = 0;
-        } else {
-          lastBlanks = line.size();
-          lastWord = line.size() + spaces.size();
-          line = tryLine;
-        }
+      if (Width(font, tryLine) <= width || (line.empty() && word.empty())) {
+        lastBlanks = line.size();
+        lastWord = line.size() + spaces.size();
+        line = tryLine;
+      } else if (line.empty() || Width(font, word) > width) {
+        // No line would hold the word whole: it fills the room left on this one.
+        line = broken(line + spaces, word);
+        lastBlanks = lastWord = 0;
       } else {
         out.push_back(line);
         line = word;

@@ -86,7 +86,7 @@ TEST_F(HostileSlot, IsRefusedWithAMessageAndChangesNothing) {
 // Windows-1251 it is three times as long in UTF-8: saved again, it would make a
 // slot that no load takes. The load refuses it, and a game holding such a name
 // is not saved over the slot.
-TEST_F(HostileSlot, ANameLongerThanTheSheetTakesIsRefusedAndNeverSaved) {
+TEST_F(HostileSlot, ANameTooLongToSaveBackIsRefusedAndNeverSaved) {
   GameState saved = S();
   saved.SceneNo = 9;
   saved.MarkerLeft = 2520;
@@ -118,9 +118,9 @@ TEST_F(HostileSlot, ANameLongerThanTheSheetTakesIsRefusedAndNeverSaved) {
     EXPECT_EQ(e.path().filename().string().find("Slot.sav.tmp"), std::string::npos) << e.path();
 }
 
-// The sheet's name box and the slot agree: the longest name the box takes is
-// saved and read back whole.
-TEST_F(HostileSlot, TheLongestNameTheSheetTakesIsSavedAndReadBackWhole) {
+// The name box takes 24 letters, and a name of that many is saved and read
+// back whole.
+TEST_F(HostileSlot, TheLongestNameTheNameBoxTakesIsSavedAndReadBackWhole) {
   F().YourName.Text.clear();
   F().YourName.Type("ЁжикВТуманеИЛошадкаНаЛугуИСова");
   const std::string typed = F().YourName.Text;

@@ -5,7 +5,9 @@
 #include "core/save_slot.h"
 #include "items/catalogue.h"
 #include "talk/quest_cells.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/repeated.h"
 
 namespace korvessa::testing {
 namespace {
@@ -151,6 +153,56 @@ TEST_F(Loading, ALongNameShowsWholeOnTheSheetAfterALoad) {
   App().MoveOver(F().GameBox);
   Key(67);  // C
   ExpectNameShownWhole(name);
+}
+
+// A slot of an older game, whose name is longer than the name box takes,
+// loads; the sheet shows the name inside its label, cut where it must be;
+// saved again the slot keeps the whole name, not the cut one, and loads again.
+TEST_F(Loading, AnOlderGamesLongNameLoadsShowsOnTheSheetAndSavesBackWhole) {
+  struct Case {
+    const char* what;
+    std::string line;  // as the older game wrote it, in Windows-1251
+    bool cut;
+  } cases[] = {
+      {"25 Windows-1251 letters", Repeated("\xEA", 25), false},
+      {"25 of the widest", Repeated("\xD8", 25), true},
+      {"1,000 Windows-1251 letters", Repeated("\xD8\xE8\xEC\xEA\xE0", 200), true},
+      {"1,000 letters after a short word", "\xCA\xE8\xEC " + Repeated("\xE6", 996), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    SaveAGame(9);
+    ASSERT_EQ(Message(), "");
+    std::vector<std::string> lines = SlotLines(S());
+    lines[373] = c.line;
+    WriteSlot(Join(lines));
+    const std::string name = NameLineToUtf8(c.line);
+    ASSERT_NE(name, c.line);
+
+    Restart();
+    PressAndRelease(F().LoadBtn);
+    ASSERT_EQ(Message(), "");
+    EXPECT_EQ(S().PlayerName, name);
+    App().MoveOver(F().GameBox);
+    Key(67);  // C
+    if (c.cut)
+      ExpectNameShownCut(name);
+    else
+      ExpectNameShownWhole(name);
+    PressAndRelease(F().CharOk);
+
+    PressAndRelease(F().GameScreenSaveBtn);
+    ASSERT_EQ(Message(), "");
+    SlotRead saved = ParseSlot(ReadBytes(folder_ / "Slot.sav"), GameState{});
+    ASSERT_EQ(saved.verdict, SlotVerdict::Ok);
+    EXPECT_EQ(saved.loaded.PlayerName, name);
+
+    Restart();
+    PressAndRelease(F().LoadBtn);
+    ASSERT_EQ(Message(), "");
+    EXPECT_EQ(S().PlayerName, name);
+  }
 }
 
 // The damaged files come from a game unlike the running one, so a load that

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/save_slot.h"
+#include "tests/support/repeated.h"
 
 namespace korvessa {
 namespace {
+
+using testing::Repeated;
 
 std::string Join(const std::vector<std::string>& lines) {
   std::string out;
@@ -152,40 +155,42 @@ TEST(SlotFormat, ANameThatIsNotUtf8IsReadAsTheWindowsCyrillicCodePage) {
   EXPECT_EQ(ParseSlot(Join(lines), GameState{}).loaded.PlayerName, "Веск");
 }
 
-// The name line holds no more letters than the sheet's name box takes, counted
-// as letters whatever their bytes; a longer one is no slot of this game. So a
-// slot the load accepts always writes back within the file's bound.
-TEST(SlotFormat, TheNameLineHoldsAtMostTheLettersTheSheetTakes) {
-  auto times = [](int n, std::string_view letter) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += letter;
-    return s;
-  };
+// Older games took longer names than the name box does: the name line is
+// taken up to the letters whose slot still saves back within the file's bound,
+// counted as letters whatever their bytes, and every such slot saves back and
+// loads again with the whole name.
+TEST(SlotFormat, ANameIsTakenAsLongAsItsSlotSavesBackWithinTheBound) {
   struct Case {
     const char* what;
     std::string line;
     bool ok;
   } cases[] = {
-      {"24 Windows-1251 letters", times(24, "\xE6"), true},
-      {"25 Windows-1251 letters", times(25, "\xE6"), false},
-      {"24 Windows-1251 signs of three UTF-8 bytes each", times(24, "\x85"), true},
-      {"24 UTF-8 letters of two bytes", times(24, "ж"), true},
-      {"25 UTF-8 letters of two bytes", times(25, "ж"), false},
-      {"24 UTF-8 letters of four bytes", times(24, "\xF0\x9D\x84\x9E"), true},
-      {"24 ASCII letters", times(24, "x"), true},
-      {"25 ASCII letters", times(25, "x"), false},
-      {"100 KiB of Windows-1251", times(100 * 1024, "\x85"), false},
+      {"25 Windows-1251 letters", Repeated("\xE6", 25), true},
+      {"1,000 Windows-1251 letters", Repeated("\xC0\xE6", 500), true},
+      {"the most Windows-1251 signs of three UTF-8 bytes each", Repeated("\x85", kMaxNameLetters), true},
+      {"the most UTF-8 letters of four bytes", Repeated("\xF0\x9D\x84\x9E", kMaxNameLetters), true},
+      {"the most ASCII letters", Repeated("x", kMaxNameLetters), true},
+      {"one UTF-8 letter of four bytes too many", Repeated("\xF0\x9D\x84\x9E", kMaxNameLetters + 1), false},
+      {"one Windows-1251 sign too many", Repeated("\x85", kMaxNameLetters + 1), false},
+      {"100 KiB of Windows-1251", Repeated("\x85", 100 * 1024), false},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> lines = SlotLines(GameState{});
+    SCOPED_TRACE(c.what);
+    GameState game = Varied();  // its numbers include the widest written, -32768 times the factor
+    game.PlayerName.clear();
+    std::vector<std::string> lines = SlotLines(game);
     lines[373] = c.line;
-    SlotRead r = ParseSlot(Join(lines), GameState{});
-    EXPECT_EQ(r.verdict, c.ok ? SlotVerdict::Ok : SlotVerdict::Unfit) << c.what;
+    const std::string slot = Join(lines);
+    ASSERT_LE(slot.size(), kMaxSlotBytes) << "within the file's bound: the letters decide";
+    SlotRead r = ParseSlot(slot, GameState{});
+    EXPECT_EQ(r.verdict, c.ok ? SlotVerdict::Ok : SlotVerdict::Unfit);
     if (!c.ok) continue;
-    EXPECT_EQ(r.loaded.PlayerName, NameLineToUtf8(c.line)) << c.what;
+    EXPECT_EQ(r.loaded.PlayerName, NameLineToUtf8(c.line));
     const std::string again = Join(SlotLines(r.loaded));
-    EXPECT_LE(again.size(), kMaxSlotBytes) << c.what;
-    EXPECT_EQ(ParseSlot(again, GameState{}).verdict, SlotVerdict::Ok) << c.what;
+    EXPECT_LE(again.size(), kMaxSlotBytes);
+    SlotRead twice = ParseSlot(again, GameState{});
+    EXPECT_EQ(twice.verdict, SlotVerdict::Ok);
+    EXPECT_EQ(twice.loaded.PlayerName, r.loaded.PlayerName);
   }
   // The file's own bound holds for bytes in memory too, as the save checks them.
   EXPECT_EQ(ParseSlot(Join(SlotLines(GameState{})) + std::string(kMaxSlotBytes, '\n'), GameState{})

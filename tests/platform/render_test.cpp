@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "tests/platform/gif_writer.h"
 #include "tests/support/offscreen_sdl.h"
+#include "tests/support/repeated.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
@@ -120,6 +121,41 @@ TEST_F(Drawing, LongCaptionsWrapAndLineBreaksAreKept) {
   EXPECT_GT(rowsWithInk(two), rowsWithInk(one) + 4);
   lbl.Caption = std::string(60, 'x') + " " + std::string(10, 'y');
   EXPECT_GT(rowsWithInk(app->Render(*win)), rowsWithInk(one) + 4);  // wrapped at the width
+}
+
+// However it stands on its line, a word wider than the box is broken where it
+// no longer fits: no line is wider than the box, no letter is lost, and a word
+// far wider than any picture still draws.
+TEST_F(Drawing, AWordWiderThanItsBoxIsBrokenWhereverItStands) {
+  auto& lbl = win->Add<Label>(nullptr, "Phrase");
+  lbl.Move(0, 0, 6135, 495);
+  lbl.Transparent = true;
+  lbl.ForeColor = kWhite;
+  const std::string word = korvessa::testing::Repeated("Ж", 1000);
+  const std::string texts[] = {
+      word,
+      "Ким " + word,
+      "* Меня зовут " + word + ". Я - Рейнджер Новой Калифорнии.",
+      "   Ну что ж, " + word + ", будем знакомы.\r\n" + word + " " + word,
+  };
+  auto withoutBlanks = [](std::string s) {
+    std::erase_if(s, [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
+    return s;
+  };
+  const int width = lbl.PixelRect().w;
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 40));
+    const std::vector<std::string> lines = TextLines(lbl.Font, text, width, true);
+    EXPECT_GT(lines.size(), 2u);
+    std::string joined;
+    for (const std::string& line : lines) {
+      EXPECT_LE(MeasureText(lbl.Font, line), width) << line;
+      joined += line;
+    }
+    EXPECT_EQ(withoutBlanks(joined), withoutBlanks(text));
+    lbl.Caption = text;
+    EXPECT_NO_THROW(app->Render(*win));
+  }
 }
 
 TEST_F(Drawing, MissingPicturesDrawAPlaceholderOfTheControlsSize) {

@@ -98,6 +98,10 @@ TEST_F(RepairAndMedicine, KorganGuardsHisLockerWhileHeIsThere) {
   EXPECT_EQ(F().NPCMsg.Caption, "Рядовой Ким! Это МОЙ шкафчик, ясно?");
   Advance(1100);
   EXPECT_EQ(F().NPCMsg.Caption, "");
+  // A name longer than the name box takes (an older game's) he cuts short.
+  S().PlayerName = "Константин" + std::string(1000, 'x');
+  Repair(9, 0, 1);
+  EXPECT_EQ(F().NPCMsg.Caption, "Рядовой Константин" + std::string(14, 'x') + "…! Это МОЙ шкафчик, ясно?");
 }
 
 TEST_F(RepairAndMedicine, ALowSkillLearnsAtTheLockerThenNeedsLockpicks) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "bench/route.h"
+#include "core/letters.h"
 
 namespace korvessa::testing {
 
@@ -80,26 +81,67 @@ void GameTest::CreateCharacter(const std::string& name, int statIndex) {
   bench::MakeCharacter(*app_, F(), name, statIndex);
 }
 
-void GameTest::ExpectNameShownWhole(const std::string& name) {
-  Form1& f = F();
-  SCOPED_TRACE(name);
+namespace {
+
+// The smallest size the sheet takes for a name, 8 pixels: smaller ones do
+// not read well.
+constexpr double kSmallestNamePoints = 6.75;
+
+bool HoldsInLabel(const plat::Label& label, const std::string& text) {
+  const plat::Rect box = label.PixelRect();
+  return plat::MeasureTextHeight(label.Font, text, box.w, true) <= box.h;
+}
+
+// The sheet is up in view mode, and the name label's text lies within its
+// box, clear of its neighbours, in a size that reads well.
+void ExpectNameLabelInItsRoom(Form1& f) {
   ASSERT_TRUE(f.CharFRM.Visible);
   const plat::Label& label = f.NameLabel;
   EXPECT_TRUE(label.Visible);
   EXPECT_FALSE(f.YourName.Visible);
-  EXPECT_EQ(label.Caption, name);
   const plat::Rect box = label.PixelRect();
   EXPECT_GT(InkDepth(label), 0);
   EXPECT_LE(InkDepth(label), box.h);
+  for (const std::string& line : plat::TextLines(label.Font, label.Caption, box.w, true))
+    EXPECT_LE(plat::MeasureText(label.Font, line), box.w) << line;
+  EXPECT_GE(label.Font.points, kSmallestNamePoints);
   // Its room ends before the first stat and the divider.
   const plat::Control* neighbours[] = {&f.SkillLbl[7], &f.SkillLbl[0], &f.SkillLbl[15], &f.ST};
   for (const plat::Control* c : neighbours)
     EXPECT_TRUE(box.Intersect(c->PixelRect()).Empty()) << c->Name() << c->Index();
   EXPECT_LT(box.x + box.w, f.Line2.X1 / plat::kTwipsPerPixel + f.CharFRM.PixelRect().x);
+}
+
+}  // namespace
+
+void GameTest::ExpectNameShownWhole(const std::string& name) {
+  Form1& f = F();
+  SCOPED_TRACE(name);
+  ExpectNameLabelInItsRoom(f);
+  EXPECT_EQ(f.NameLabel.Caption, name);
   // A short name keeps the sheet's own size.
-  if (plat::MeasureText(f.SkillLbl[15].Font, name) <= box.w) {
-    EXPECT_EQ(label.Font.points, f.SkillLbl[15].Font.points);
+  if (plat::MeasureText(f.SkillLbl[15].Font, name) <= f.NameLabel.PixelRect().w) {
+    EXPECT_EQ(f.NameLabel.Font.points, f.SkillLbl[15].Font.points);
   }
+}
+
+void GameTest::ExpectNameShownCut(const std::string& name) {
+  Form1& f = F();
+  SCOPED_TRACE(name.substr(0, 60));
+  ExpectNameLabelInItsRoom(f);
+  const plat::Label& label = f.NameLabel;
+  // No size that reads well shows it whole.
+  EXPECT_FALSE(HoldsInLabel(label, name));
+  EXPECT_EQ(label.Font.points, kSmallestNamePoints);
+  const std::string ellipsis = "…";
+  const std::string& shown = label.Caption;
+  ASSERT_TRUE(shown.ends_with(ellipsis)) << shown;
+  const std::string kept = shown.substr(0, shown.size() - ellipsis.size());
+  EXPECT_TRUE(name.starts_with(kept)) << shown;
+  EXPECT_GT(Letters(kept), 10u) << "most of the room holds letters";
+  // Cut as late as the label allows (where the next letter is no blank).
+  const std::string longer = std::string(FirstLetters(name, Letters(kept) + 1)) + ellipsis;
+  EXPECT_FALSE(HoldsInLabel(label, longer)) << longer;
 }
 
 std::string GameTest::Message() {

@@ -70,6 +70,9 @@ class GameTest : public ::testing::Test {
   // The sheet is up in view mode and its name label shows this name whole,
   // within its own room on the sheet.
   void ExpectNameShownWhole(const std::string& name);
+  // The same for a name too long to show whole at a size that reads well: as
+  // much of its start as the label holds, then "…".
+  void ExpectNameShownCut(const std::string& name);
 
   std::filesystem::path folder_;
   std::unique_ptr<plat::App> app_;

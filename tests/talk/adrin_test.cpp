@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/repeated.h"
 #include "tests/talk/klamath_fixture.h"
 
 namespace korvessa::testing {
@@ -35,11 +36,6 @@ class Adrin : public KlamathTalk {
     ASSERT_EQ(S().TalkNode, 53);
   }
   const fs::path story() { return folder_ / "Рассказ Wendrick'a.txt"; }
-  static std::string Times(int n, const std::string& text) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += text;
-    return out;
-  }
 };
 
 TEST_F(Adrin, TheGreetingMarksHerMetAndLeadsToHerHub) {
@@ -254,10 +250,10 @@ TEST_F(Adrin, TheSystemFileListsThePlayersAutoexecValueByValue) {
       {"missing", "", "", heading + "Файл не найден."},
       {"empty", "autoexec.bat", "", heading + "Файл не найден."},
       {"over 64 KiB", "autoexec.bat", big, heading + big.substr(0, 64 * 1024)},
-      {"a letter split at 64 KiB", "autoexec.bat", "x" + Times(36 * 1024, "ж"),
-       heading + "x" + Times(32 * 1024 - 1, "ж")},
+      {"a letter split at 64 KiB", "autoexec.bat", "x" + Repeated("ж", 36 * 1024),
+       heading + "x" + Repeated("ж", 32 * 1024 - 1)},
       {"Windows-1251 over 64 KiB", "autoexec.bat", std::string(70 * 1024, '\xE6'),
-       heading + Times(64 * 1024, "ж")},
+       heading + Repeated("ж", 64 * 1024)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

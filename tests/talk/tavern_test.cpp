@@ -1,5 +1,6 @@
 // The tavern's conversations about drink, trade and lodging: Whisky Bob,
 // Maida and the guest room she rents out.
+#include "tests/support/repeated.h"
 #include "tests/talk/talk_fixture.h"
 
 namespace korvessa::testing {
@@ -26,6 +27,32 @@ TEST_F(Tavern, BobsGreetingLeadsToHisHubWhichMarksHimMet) {
   EXPECT_EQ(Line(), "Ким, ты что-то хотел?");
   Reply(4);
   EXPECT_FALSE(F().TalkFRM.Visible);
+}
+
+// People say a name as long as the name box takes whole, and only its first
+// letters of a longer one (an older game's), so that their lines and the
+// replies still show what they say within their labels.
+TEST_F(Tavern, ANameLongerThanTheNameBoxTakesIsSaidByItsFirstLetters) {
+  const std::string wide = Repeated("Ж", 24);
+  const struct {
+    std::string name, said;
+  } cases[] = {
+      {wide, wide},
+      {wide + "Ш", wide + "…"},
+      {wide + std::string(1000, 'x'), wide + "…"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.substr(0, 60));
+    S().PlayerName = c.name;
+    S().QuestFlags[FlagMetWhiskyBob] = 0;
+    Open(1);
+    EXPECT_EQ(Replies()[0], "* Меня зовут " + c.said + ". Я - Рейнджер Новой Калифорнии.");
+    Reply(1);
+    EXPECT_EQ(Line(), "   Ну что ж, " + c.said + ", будем знакомы. Что тебя интересует?");
+    Open(1);
+    const plat::Label* labels[] = {&F().NPCTalkLbl, &F().Phrase[0], &F().Phrase[1]};
+    for (const plat::Label* label : labels) EXPECT_LE(InkDepth(*label), label->PixelRect().h) << label->Caption;
+  }
 }
 
 TEST_F(Tavern, BobSellsADrinkForExactlyItsPriceAndRefusesOneCoinLess) {
