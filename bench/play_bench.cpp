@@ -47,7 +47,7 @@ void BM_WholeGameThroughTheFinalFight(benchmark::State& state) {
 // gate once: the turrets and the robot with the readied pack (0) or the start
 // gear (1), each run from the load to the robot's fall or the fighter's end.
 void BM_HundredFightsLeftToChance(benchmark::State& state) {
-  const auto gear = state.range(0) == 0 ? korvessa::play::Gear::Prepared : korvessa::play::Gear::Start;
+  const auto& pack = state.range(0) == 0 ? korvessa::play::kFullPack : korvessa::play::kStartGear;
   korvessa::play::Player p;
   korvessa::play::ReadyAtTheGate(p);
   double cpu = 0;
@@ -56,7 +56,8 @@ void BM_HundredFightsLeftToChance(benchmark::State& state) {
     if (!p.Ok()) break;
     const double start = CpuSeconds();
     won = 0;
-    for (std::uint64_t seed = 1; seed <= 100; ++seed) won += korvessa::play::FightToTheEnd(p, gear, seed);
+    for (std::uint64_t seed = 1; seed <= 100; ++seed)
+      won += korvessa::play::FightToTheEnd(p, pack, korvessa::play::kQuickHand, seed).robot;
     cpu += CpuSeconds() - start;
   }
   if (!p.Ok()) state.SkipWithError(p.Failure().c_str());

@@ -738,7 +738,12 @@ void TheRobot(Player& p) {
 // ================================================================ fights left to chance
 
 const char* const kStartGearSlot = "\\Slot.start";
-const char* const kPreparedSlot = "\\Slot.ready";
+
+// Each readied pack's save under a name of its own.
+std::string SlotOf(const Pack& pack) {
+  return "\\Slot." + std::to_string(pack.weapon) + "-" + std::to_string(pack.magazines) + (pack.jet ? "-jet-" : "-") +
+         std::to_string(pack.stimpaks) + "-" + std::to_string(pack.ammoPacks);
+}
 
 // The password as the card index gives it (the other route finds it there).
 void PastTheSentries(Player& p) {
@@ -775,6 +780,66 @@ void UseItem(Player& p, int item) {
   p.Advance(600);
 }
 
+// A new run of the program on the same app, its timers as late as
+// `lateness` says, and the kept save put back and loaded from the main menu
+// `startMoment` ms after it opens: the gate, its sentries standing again.
+void LoadKept(Player& p, const std::string& slot, const plat::TimerLateness& lateness, long long startMoment) {
+  p.PutSlotBack(slot);
+  ToMainMenu(p, true);
+  if (!p.Ok()) return;
+  p.SetLateness(lateness);
+  p.Advance(startMoment);
+  p.PressAndRelease(p.F().LoadBtn);
+  OnBattleScreen(p, "\\Gfx\\Maps\\Arroyo1");
+}
+
+void ReadyPackImpl(Player& p, const Pack& pack) {
+  LoadKept(p, kStartGearSlot, {}, 0);
+  if (!p.Ok()) return;
+  // A round of the shops and the wastes stands behind the pack: the
+  // magazines from Tubby or the caravaneer, the Gauss rifle from Julius or
+  // the G11 from Becky (without rounds), a jet from Tubby, ammunition packs
+  // and stimpaks from Maida and Sajag. The start gear is the pack unbought.
+  const bool bought = pack.weapon != ItemM3A1;
+  std::vector<int> items(pack.magazines, ItemGunsMagazine);
+  if (bought) items.push_back(pack.weapon);
+  if (pack.jet) items.push_back(ItemJet);
+  items.insert(items.end(), pack.ammoPacks + (bought ? 1 : 0), ItemAmmoPack);
+  items.insert(items.end(), pack.stimpaks, ItemStimpak);
+  if (!p.Check(items.size() <= 31, "the pack holds " + pack.Describe())) return;
+  GameState& s = p.Beforehand();
+  for (size_t slot = 0; slot <= 30; ++slot) {
+    s.InvItems[slot] = static_cast<std::int16_t>(slot < items.size() ? items[slot] : ItemNone);
+    s.InvRounds[slot] = 0;
+  }
+  Form1& f = p.F();
+  f.RefreshItemLists();
+
+  // The magazines read, the weapon taken in hand and loaded; the jet is kept
+  // for the moment before the fight.
+  const int skill = p.S().WeaponSkill;
+  OpenInventory(p);
+  for (int i = 0; i < pack.magazines; ++i) {
+    UseItem(p, ItemGunsMagazine);
+    p.Check(p.LastLog() == "* Ты научился лучше обращаться с оружием...", "the magazine is read");
+  }
+  p.Check(p.S().WeaponSkill == skill + pack.magazines, "each magazine teaches a point of the weapon skill");
+  if (bought) {
+    UseItem(p, pack.weapon);
+    p.Check(p.S().HandItem == pack.weapon, "the weapon in hand");
+  }
+  CloseInventory(p);
+  if (bought) {
+    p.App().MoveOver(f.BattleFRM);
+    p.Key(kKeyA);
+    p.Check(p.LastLog() == "* Оружие перезаряжено." &&
+                f.GameScreenAmmo.Caption == std::to_string(FindWeapon(pack.weapon)->magazine),
+            "the weapon is loaded");
+  }
+  Save(p);
+  p.KeepSlot(SlotOf(pack));
+}
+
 void ReadyAtTheGateImpl(Player& p) {
   SplashToMainMenu(p);
   NewGame(p, kFighter);
@@ -788,43 +853,6 @@ void ReadyAtTheGateImpl(Player& p) {
   PastTheSentries(p);
   Save(p);
   p.KeepSlot(kStartGearSlot);
-
-  // A round of the shops and the wastes: two 'Guns and bullets' (Tubby, the
-  // caravaneer), a jet (Tubby, Silius), the Gauss rifle from Julius, which
-  // comes without rounds, three ammunition packs and stimpaks (Maida, Sajag)
-  // for the rest of the pack, bought after the start gear.
-  GameState& s = p.Beforehand();
-  const int bought[] = {ItemGunsMagazine, ItemGunsMagazine, ItemGaussRifle, ItemJet,
-                        ItemAmmoPack,     ItemAmmoPack,     ItemAmmoPack};
-  int slot = 0;
-  while (s.InvItems[slot] != 0) ++slot;
-  for (int item : bought) {
-    s.InvItems[slot] = static_cast<std::int16_t>(item);
-    s.InvRounds[slot++] = 0;
-  }
-  for (; slot <= 30; ++slot) {
-    s.InvItems[slot] = ItemStimpak;
-    s.InvRounds[slot] = 0;
-  }
-  Form1& f = p.F();
-  f.RefreshItemLists();
-
-  // The magazines read (the weapon skill from 8 to 10), the rifle taken in
-  // hand and loaded; the jet is kept for the moment before the fight.
-  OpenInventory(p);
-  for (int i = 0; i < 2; ++i) {
-    UseItem(p, ItemGunsMagazine);
-    p.Check(p.LastLog() == "* Ты научился лучше обращаться с оружием...", "the magazine is read");
-  }
-  p.Check(p.S().WeaponSkill == 10, "the weapon skill is 10");
-  UseItem(p, ItemGaussRifle);
-  p.Check(p.S().HandItem == ItemGaussRifle, "the Gauss rifle in hand");
-  CloseInventory(p);
-  p.App().MoveOver(f.BattleFRM);
-  p.Key(kKeyA);
-  p.Check(p.LastLog() == "* Оружие перезаряжено." && f.GameScreenAmmo.Caption == "10", "the rifle is loaded");
-  Save(p);
-  p.KeepSlot(kPreparedSlot);
 }
 
 // How a fight ends for the player.
@@ -835,22 +863,22 @@ bool Stands(Form1& f, int figure) {
   return f.Enemy[figure].Visible && f.Enemy[figure].AnimSource() != f.EnemyDie[figure].AnimSource();
 }
 
-// A fight fought as a player fights it, at a player's pace (a glance every
-// 60 to 180 ms, by the player's own hand): clicks on the figure to bring down,
-// the first standing one of `order`; a stimpak by key S whenever the next
-// round of fire could kill and a stimpak would not be wasted, as long as the
-// pack holds one; a fresh magazine by key A when the rounds run out.
-Outcome FightOut(Player& p, std::initializer_list<int> order, std::mt19937& hand) {
+// A fight fought as a player fights it, by the hand's own pace and stimpak
+// rule: clicks on the figure to bring down, the first standing one of
+// `order`; a stimpak by key S as long as the pack holds one; a fresh
+// magazine by key A when the rounds run out.
+Outcome FightOut(Player& p, std::initializer_list<int> order, const Hand& hand, std::mt19937& pace) {
   Form1& f = p.F();
   bool stimpaks = true, ammunition = true;
   for (long long t = 0; t < 300000;) {
-    if (Form1::LabelNumber(f.GameScreenHP) <= 0) {
+    const int hp = Form1::LabelNumber(f.GameScreenHP);
+    if (hp <= 0) {
       p.Check(p.LogShows("* Ты убит."), "the death is logged");
       return Outcome::Died;
     }
     int target = 0;
-    // The most the standing figures can take in one round: what the
-    // player has learnt of their guns.
+    // The most the standing figures can take in one round: what the quick
+    // hand knows of their guns.
     int danger = 0;
     for (int figure : order) {
       if (!Stands(f, figure)) continue;
@@ -861,9 +889,9 @@ Outcome FightOut(Player& p, std::initializer_list<int> order, std::mt19937& hand
       p.Check(StartsWith(p.LastLog(), "* За победу над врагами ты получил "), "the victory is logged");
       return Outcome::Won;
     }
-    const int hp = Form1::LabelNumber(f.GameScreenHP);
+    const bool wounded = hand.stimpakAt > 0 ? hp <= hand.stimpakAt : hp <= danger && hp <= p.S().MaxHP - 9;
     p.App().MoveOver(f.BattleFRM);
-    if (stimpaks && hp <= danger && hp <= p.S().MaxHP - 9) {
+    if (stimpaks && wounded) {
       p.Key(kKeyS);
       stimpaks = p.LastLog() != "* Стимпаки закончились.";
     } else if (Form1::LabelNumber(f.GameScreenAmmo) <= 0) {
@@ -873,7 +901,7 @@ Outcome FightOut(Player& p, std::initializer_list<int> order, std::mt19937& hand
     } else {
       p.App().ClickOn(f.Enemy[target]);
     }
-    const int glance = 60 + static_cast<int>(hand() % 121);
+    const int glance = hand.fastestMs + static_cast<int>(pace() % (hand.slowestMs - hand.fastestMs + 1));
     p.Advance(glance);
     t += glance;
   }
@@ -881,31 +909,30 @@ Outcome FightOut(Player& p, std::initializer_list<int> order, std::mt19937& hand
   return Outcome::Dry;
 }
 
-bool FightToTheEndImpl(Player& p, Gear gear, std::uint64_t seed) {
-  p.PutSlotBack(gear == Gear::Prepared ? kPreparedSlot : kStartGearSlot);
-  ToMainMenu(p, true);
-  if (!p.Ok()) return false;
-  p.SetLateness(plat::TimerLateness::AsShipped(seed));
-  std::mt19937 hand(static_cast<std::uint32_t>(seed));
-  p.Advance(hand() % 1000);  // the start moment
+FightResult FightToTheEndImpl(Player& p, const Pack& pack, const Hand& hand, std::uint64_t seed) {
+  FightResult result;
+  std::mt19937 pace(static_cast<std::uint32_t>(seed));
+  const long long startMoment = pace() % 1000;
+  LoadKept(p, SlotOf(pack), plat::TimerLateness::AsShipped(seed), startMoment);
+  if (!p.Ok()) return result;
   Form1& f = p.F();
-  p.PressAndRelease(f.LoadBtn);
-  OnBattleScreen(p, "\\Gfx\\Maps\\Arroyo1");
   PastTheSentries(p);
-  if (gear == Gear::Prepared) {
-    // The jet just before the fight: Agility 7, and Done sets the rifle's
+  if (pack.jet) {
+    // The jet just before the fight: Agility 7, and Done sets the weapon's
     // faster fire from it.
     OpenInventory(p);
     UseItem(p, ItemJet);
     p.Check(StartsWith(f.ItemDescription.Caption, "* Ты принял наркотик под названием Джет."), "the jet is taken");
     CloseInventory(p);
-    p.Check(f.AllowToShootTimer.Interval() == 1000 - 7 * 20, "the rifle fires faster");
+    p.Check(f.AllowToShootTimer.Interval() == FindWeapon(pack.weapon)->fireInterval - 7 * 20,
+            "the weapon fires faster");
   }
   p.Click(f.ExitGridToMap2);
   OnBattleScreen(p, "\\Gfx\\Maps\\Arroyo2");
-  if (!p.Ok()) return false;
+  if (!p.Ok()) return result;
   // The weaker turret first: its fire ends the sooner.
-  if (FightOut(p, {2, 1}, hand) != Outcome::Won) return false;
+  result.turrets = FightOut(p, {2, 1}, hand, pace) == Outcome::Won;
+  if (!result.turrets) return result;
   Heal(p);
   p.Click(f.ExitGridToMap2);
   OnTown(p, "\\Gfx\\Maps\\ZadeCamp2");
@@ -919,10 +946,10 @@ bool FightToTheEndImpl(Player& p, Gear gear, std::uint64_t seed) {
   Heal(p);
   p.Click(f.ExitGrid[1]);
   OnBattleScreen(p, "\\Gfx\\Maps\\Arroyo3");
-  if (!p.Ok()) return false;
-  if (FightOut(p, {1}, hand) != Outcome::Won) return false;
-  p.Check(f.Enemy[1].AnimSource() == f.EnemyDie[1].AnimSource(), "the robot falls apart");
-  return p.Ok();
+  if (!p.Ok()) return result;
+  result.robot = FightOut(p, {1}, hand, pace) == Outcome::Won &&
+                 p.Check(f.Enemy[1].AnimSource() == f.EnemyDie[1].AnimSource(), "the robot falls apart");
+  return result;
 }
 
 }  // namespace
@@ -958,15 +985,36 @@ const std::vector<Leg>& ThroughTheFinalFight() {
   return route;
 }
 
+std::string Pack::Describe() const {
+  auto count = [](int n, const char* thing) { return std::to_string(n) + " " + thing + (n == 1 ? "" : "s"); };
+  std::string text = weapon == ItemGaussRifle ? "Gauss rifle" : weapon == ItemG11 ? "G11" : "M3A1";
+  if (magazines > 0) text += ", " + count(magazines, "magazine") + " read";
+  if (jet) text += ", jet";
+  return text + ", " + count(stimpaks, "stimpak") + ", " + count(ammoPacks, "ammo pack");
+}
+
+std::string Hand::Describe() const {
+  return "an action every " + std::to_string(fastestMs) + "-" + std::to_string(slowestMs) + " ms, S " +
+         (stimpakAt > 0 ? "at " + std::to_string(stimpakAt) + " hit points shown or fewer"
+                        : "whenever the enemies' greatest damage could kill");
+}
+
 void ReadyAtTheGate(Player& p) {
   p.BeginLeg("a fighter readied at the gate of Arroyo");
   ReadyAtTheGateImpl(p);
+  ReadyPack(p, kStartGear);
+  ReadyPack(p, kFullPack);
 }
 
-bool FightToTheEnd(Player& p, Gear gear, std::uint64_t seed) {
-  p.BeginLeg(std::string(gear == Gear::Prepared ? "the prepared" : "the start-gear") + " fight on seed " +
-             std::to_string(seed));
-  return FightToTheEndImpl(p, gear, seed);
+void ReadyPack(Player& p, const Pack& pack) {
+  if (!p.Ok()) return;
+  p.BeginLeg("a pack readied at the gate: " + pack.Describe());
+  ReadyPackImpl(p, pack);
+}
+
+FightResult FightToTheEnd(Player& p, const Pack& pack, const Hand& hand, std::uint64_t seed) {
+  p.BeginLeg("the fight on seed " + std::to_string(seed) + " with " + pack.Describe() + ", " + hand.Describe());
+  return FightToTheEndImpl(p, pack, hand, seed);
 }
 
 bool PlayRoute(Player& p, const std::vector<Leg>& route) {
