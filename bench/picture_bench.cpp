@@ -120,6 +120,14 @@ void BM_SlowestGifAnimation(benchmark::State& state) {
 }
 BENCHMARK(BM_SlowestGifAnimation)->Unit(benchmark::kMillisecond);
 
+// 16 x 16 pixels whose stream goes on with 60 GB of zeros after the rows, in
+// a file of 60 MiB: only the rows are inflated.
+void BM_PngInflatingPastItsRows(benchmark::State& state) {
+  static const std::string file = korvessa::testing::PngInflatingPastItsRows(16, 16, 60u << 20);
+  Decode(state, file, false);
+}
+BENCHMARK(BM_PngInflatingPastItsRows)->Unit(benchmark::kMillisecond);
+
 // The file of the memory probe: 64 MiB of pixels from a few kilobytes.
 void BM_ZeroPng(benchmark::State& state) {
   static const std::string file = korvessa::testing::EncodeZeroPng(kMaxSide, kMaxSide);

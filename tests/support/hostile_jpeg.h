@@ -14,6 +14,7 @@
 // libjpeg's header wants the standard types declared before it.
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 #include "tests/support/hostile_pictures.h"
 
@@ -109,10 +110,11 @@ inline std::string JpegFillHidingTheFrame(unsigned w, unsigned h) {
          frame(w, h) + scan + std::string(64, '\0') + "\xFF\xD9";
 }
 
-// A w x h PNG of 8-bit RGB or RGBA pixels, rows one after the other, as
-// libpng writes it at the given compression level with the given filters.
+// A w x h PNG of RGB or RGBA pixels, rows one after the other, as libpng
+// writes it at the given compression level with the given filters. With a
+// depth of 16 each sample is two bytes, the high one first.
 inline std::string EncodePng(int w, int h, bool alpha, bool interlaced, const std::vector<png_byte>& pixels,
-                             int level = 6, int filters = PNG_ALL_FILTERS) {
+                             int level = 6, int filters = PNG_ALL_FILTERS, int depth = 8) {
   std::string bytes;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
@@ -122,13 +124,13 @@ inline std::string EncodePng(int w, int h, bool alpha, bool interlaced, const st
         static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), n);
       },
       nullptr);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), depth,
                alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
                interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_set_compression_level(png, level);
   png_set_filter(png, 0, filters);
-  const std::size_t stride = static_cast<std::size_t>(w) * (alpha ? 4 : 3);
+  const std::size_t stride = static_cast<std::size_t>(w) * (alpha ? 4 : 3) * (depth / 8);
   std::vector<png_bytep> rows(static_cast<std::size_t>(h));
   for (int y = 0; y < h; ++y) rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(pixels.data()) + y * stride;
   png_set_rows(png, info, rows.data());
@@ -154,6 +156,53 @@ inline std::string PngWithBadTextChunks(int chunks) {
   out.reserve(good.size() + bad.size() * static_cast<std::size_t>(chunks));
   for (int i = 0; i < chunks; ++i) out += bad;
   return out + good.substr(afterHeader);
+}
+
+// A w x h PNG of transparent black whose one data chunk goes on inflating
+// zeros after the picture's rows, to about `fileBytes` in all: the same piece
+// of a megabyte of zeros, deflated after a full flush so that it stands
+// alone, over and over (1,000 times its size once inflated), then a proper
+// end of the stream. Made in milliseconds, whatever its size.
+inline std::string PngInflatingPastItsRows(int w, int h, std::size_t fileBytes) {
+  using namespace hostile_detail;
+  z_stream z{};
+  deflateInit(&z, 9);
+  auto deflated = [&z](const std::string& in, int flush) {
+    std::string out(deflateBound(&z, static_cast<uLong>(in.size())) + 64, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    z.avail_in = static_cast<uInt>(in.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, flush);
+    out.resize(out.size() - z.avail_out);
+    return out;
+  };
+  const std::string rows(static_cast<std::size_t>(h) * (1 + 4 * static_cast<std::size_t>(w)), '\0');
+  const std::string zeros(1 << 20, '\0');
+  std::string data = deflated(rows, Z_FULL_FLUSH);
+  const std::string piece = deflated(zeros, Z_FULL_FLUSH);
+  std::string end = deflated("", Z_FINISH);
+  deflateEnd(&z);
+  const uLong rowsSum = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(rows.data()),
+                                     static_cast<uInt>(rows.size()));
+  const uLong zerosSum = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(zeros.data()),
+                                      static_cast<uInt>(zeros.size()));
+  uLong sum = rowsSum;
+  data.reserve(fileBytes + piece.size());
+  while (data.size() + piece.size() + end.size() + 64 < fileBytes) {
+    data += piece;
+    sum = adler32_combine(sum, zerosSum, static_cast<z_off_t>(zeros.size()));
+  }
+  end.replace(end.size() - 4, 4, Be32(static_cast<std::uint32_t>(sum)));
+  data += end;
+  const std::string type = "IDAT";
+  uLong crc = crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(type.data()), 4);
+  crc = crc32(crc, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size()));
+  return std::string("\x89PNG\r\n\x1a\n", 8) +
+         PngChunk("IHDR", Be32(static_cast<std::uint32_t>(w)) + Be32(static_cast<std::uint32_t>(h)) +
+                              std::string("\x08\x06\x00\x00\x00", 5)) +
+         Be32(static_cast<std::uint32_t>(data.size())) + type + data + Be32(static_cast<std::uint32_t>(crc)) +
+         PngChunk("IEND", "");
 }
 
 }  // namespace korvessa::testing
