@@ -214,6 +214,19 @@ std::string Damaged(const char* format, const Complaints& c) {
   return std::string("is a damaged ") + format + " file" + (c.count ? std::string(" (") + c.first + ")" : "");
 }
 
+// libjpeg turns grey, RGB and YCbCr into the screen's colours; the inks of
+// print (CMYK, and YCCK, its compressed form) it leaves to whoever reads them.
+const char* ColourSpaceNotDrawn(const jpeg_decompress_struct& d) {
+  switch (d.jpeg_color_space) {
+    case JCS_GRAYSCALE:
+    case JCS_RGB:
+    case JCS_YCbCr: return nullptr;
+    case JCS_CMYK: return "CMYK";
+    case JCS_YCCK: return "YCCK";
+    default: return "an unknown one";
+  }
+}
+
 std::string Refused(const JpegState& s) {
   return s.tooManyScans ? std::string(s.complaints.first) : Damaged("JPEG", s.complaints);
 }
@@ -262,6 +275,8 @@ std::string DecodeJpeg(std::string_view bytes, const PixelReserve& reserve, Surf
   } destroy{d};
 
   if (!JpegHeader(&d, &state, bytes)) return Refused(state);
+  if (const char* space = ColourSpaceNotDrawn(d))
+    return std::string("is a JPEG in a colour space the game does not draw (") + space + ")";
   if (std::string why = Admit(d.output_width, d.output_height, reserve); !why.empty()) return why;
   Surface pixels(static_cast<int>(d.output_width), static_cast<int>(d.output_height), 0);
   if (!JpegPixels(&d, &state, &pixels)) return Refused(state);

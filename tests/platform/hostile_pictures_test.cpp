@@ -93,30 +93,48 @@ TEST_F(HostilePictures, FilesThatDeclareTooMuchArePlaceholdersWithOneLineOnStder
 
 // Files that pass the header check, or fool it, and that the decoders' own
 // reading must refuse (or, for damage beside the picture, show) with no more
-// than one line.
+// than one line, which says what is wrong.
 TEST_F(HostilePictures, WhatOnlyTheDecoderSeesIsRefusedWithOneLine) {
   const std::string jpeg = EncodeJpeg(64, 64);
+  // A GIF of 64 x 64: its screen alone, then one good frame, as giflib writes it.
+  const std::string screen = Gif(64, 64, 0, 0, 0).substr(0, 19);
+  WriteGif(dir / "Good", 1, 64, 64, 10);
+  std::string good = ReadBytes(dir / "Good");
+  good.pop_back();  // the trailer
   struct Case {
     const char* what;
     std::string bytes;
     bool missing;
+    const char* says = "";
+    // A still picture is the first image alone: only an animation reads on.
+    bool animationOnly = false;
   } cases[] = {
       {"fill before a second frame of 16000 x 16000", JpegFillHidingTheFrame(16000, 16000), true},
       {"a progressive JPEG with its last scan 200 times more", JpegWithRepeatedScan(64, 64, 200), true},
       {"a JPEG of 127 lawful scans", JpegOfManyScans(16, 16), true},
       {"a JPEG cut in half", jpeg.substr(0, jpeg.size() / 2), true},
+      {"a CMYK JPEG", EncodeJpeg(32, 32, false, {}, JpegSpec{4}), true, "colour space the game does not draw (CMYK)"},
+      {"a YCCK JPEG", EncodeJpeg(32, 32, false, {}, JpegSpec{.components = 4, .ycck = true}), true,
+       "colour space the game does not draw (YCCK)"},
       {"a PNG with 100,000 bad text chunks", PngWithBadTextChunks(100000), false},
+      {"a GIF whose image is nothing but clear codes", screen + GifImageOfClearCodes(64, 64) + "\x3B", true,
+       "damaged GIF file (frame 1"},
+      {"a GIF animation whose second frame is nothing but clear codes", good + GifImageOfClearCodes(64, 64) + "\x3B",
+       true, "damaged GIF file (frame 2", true},
+      {"a GIF animation cut after its first frame", good, false, "what follows frame 1 cannot be read", true},
   };
   for (const Case& c : cases) {
     fs::path file = dir / "Hostile";
     WriteBytes(file, c.bytes);
     for (bool animation : {false, true}) {
+      if (c.animationOnly && !animation) continue;
       ::testing::internal::CaptureStderr();
       bool missing = animation ? DecodeAnimation(file.string())->missing : DecodePicture(file.string())->missing;
       std::string err = ::testing::internal::GetCapturedStderr();
       EXPECT_EQ(missing, c.missing) << c.what << ": " << err;
       EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.what << ": " << err.substr(0, 400);
       EXPECT_NE(err.find(file.string()), std::string::npos) << c.what << ": " << err.substr(0, 400);
+      EXPECT_NE(err.find(c.says), std::string::npos) << c.what << ": " << err.substr(0, 400);
     }
   }
 }

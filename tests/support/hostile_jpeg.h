@@ -20,15 +20,19 @@
 
 namespace korvessa::testing {
 
-// A w x h JPEG, grey (one component) or in colour (three, none subsampled),
-// of a diagonal ramp or, with `noise`, of pixels no coder can shrink.
-// `scans` is libjpeg's scan script (none: one baseline scan); `progressive`
-// asks for the library's own script.
+// A w x h JPEG, grey (one component), in colour (three) or in the inks of
+// print (four, CMYK), of a diagonal ramp or, with `noise`, of pixels no
+// coder can shrink. No component is subsampled unless `subsampled` halves
+// the colour's resolution both ways, as cameras store it. `scans` is
+// libjpeg's scan script (none: one baseline scan); `progressive` asks for
+// the library's own script.
 struct JpegSpec {
   int components = 1;
   bool noise = false;
   int quality = 75;
   bool arithmetic = false;  // arithmetic coding in place of Huffman's
+  bool subsampled = false;
+  bool ycck = false;  // four components stored as YCCK, as Adobe's programs do
 };
 inline std::string EncodeJpeg(int w, int h, bool progressive = false,
                               const std::vector<jpeg_scan_info>& scans = {}, JpegSpec spec = {}) {
@@ -42,10 +46,12 @@ inline std::string EncodeJpeg(int w, int h, bool progressive = false,
   c.image_width = static_cast<JDIMENSION>(w);
   c.image_height = static_cast<JDIMENSION>(h);
   c.input_components = spec.components;
-  c.in_color_space = spec.components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+  c.in_color_space = spec.components == 1 ? JCS_GRAYSCALE : spec.components == 3 ? JCS_RGB : JCS_CMYK;
   jpeg_set_defaults(&c);
+  if (spec.ycck) jpeg_set_colorspace(&c, JCS_YCCK);
   jpeg_set_quality(&c, spec.quality, TRUE);
-  for (int i = 0; i < c.num_components; ++i) c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
+  for (int i = 0; i < c.num_components; ++i)
+    c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = spec.subsampled && i == 0 ? 2 : 1;
   c.arith_code = spec.arithmetic ? TRUE : FALSE;
   if (progressive) jpeg_simple_progression(&c);
   if (!scans.empty()) {
