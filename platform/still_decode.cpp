@@ -161,7 +161,7 @@ void JpegProgress(j_common_ptr cinfo) {
   if (d->input_scan_number <= s.scansCounted) return;
   s.scansCounted = d->input_scan_number;
   const int coefficients = std::max(0, d->Se - d->Ss + 1);
-  const int weight = d->arith_code ? 4 : 1;  // arithmetic decoding is so much slower
+  const int weight = d->arith_code ? kJpegArithmeticWeight : 1;
   for (int i = 0; i < d->comps_in_scan; ++i)
     s.scanWork += std::int64_t(d->cur_comp_info[i]->width_in_blocks) *
                   d->cur_comp_info[i]->height_in_blocks * (coefficients + 6) * weight;

@@ -116,6 +116,8 @@ TEST_F(HostilePictures, WhatOnlyTheDecoderSeesIsRefusedWithOneLine) {
       {"a CMYK JPEG", EncodeJpeg(32, 32, false, {}, JpegSpec{4}), true, "colour space the game does not draw (CMYK)"},
       {"a YCCK JPEG", EncodeJpeg(32, 32, false, {}, JpegSpec{.components = 4, .ycck = true}), true,
        "colour space the game does not draw (YCCK)"},
+      {"an arithmetic-coded JPEG of 2048 x 2048", EncodeJpeg(2048, 2048, false, {}, JpegSpec{.arithmetic = true}), true,
+       "would take too long to decode"},
       {"a PNG with 100,000 bad text chunks", PngWithBadTextChunks(100000), false},
       {"a GIF whose image is nothing but clear codes", screen + GifImageOfClearCodes(64, 64) + "\x3B", true,
        "damaged GIF file (frame 1"},
@@ -392,19 +394,21 @@ TEST_F(HostilePictures, OrdinaryFilesStillDecode) {
   ASSERT_FALSE(still->missing);
   EXPECT_EQ(still->FrameCount(), 1);
 
-  // JPEG, baseline and progressive: grey, opaque, close to what was encoded.
-  for (bool progressive : {false, true}) {
-    WriteBytes(dir / "Photo", EncodeJpeg(40, 30, progressive));
-    PictureRef j = DecodePicture((dir / "Photo").string());
-    ASSERT_FALSE(j->missing) << progressive;
-    EXPECT_EQ(j->Width(), 40);
-    EXPECT_EQ(j->Height(), 30);
-    EXPECT_TRUE(j->opaque);
-    const std::uint32_t px = j->image.Get(10, 0);
-    EXPECT_EQ(px >> 24, 0xFFu);
-    EXPECT_EQ(px >> 16 & 0xFF, px & 0xFF);
-    EXPECT_NEAR(int(px & 0xFF), 70, 6) << std::hex << px;
-  }
+  // JPEG, baseline and progressive, Huffman or arithmetic coding: grey,
+  // opaque, close to what was encoded.
+  for (bool progressive : {false, true})
+    for (bool arithmetic : {false, true}) {
+      WriteBytes(dir / "Photo", EncodeJpeg(40, 30, progressive, {}, JpegSpec{.arithmetic = arithmetic}));
+      PictureRef j = DecodePicture((dir / "Photo").string());
+      ASSERT_FALSE(j->missing) << progressive << arithmetic;
+      EXPECT_EQ(j->Width(), 40);
+      EXPECT_EQ(j->Height(), 30);
+      EXPECT_TRUE(j->opaque);
+      const std::uint32_t px = j->image.Get(10, 0);
+      EXPECT_EQ(px >> 24, 0xFFu);
+      EXPECT_EQ(px >> 16 & 0xFF, px & 0xFF);
+      EXPECT_NEAR(int(px & 0xFF), 70, 6) << std::hex << px;
+    }
 }
 
 }  // namespace

@@ -76,6 +76,54 @@ inline std::string EncodeJpeg(int w, int h, bool progressive = false,
   return bytes;
 }
 
+// A side x side JPEG, grey or in colour with none subsampled, written from
+// its coefficients rather than from pixels: every coefficient of every block
+// is drawn at random up to `most` in magnitude (16383 is the most an
+// arithmetic decoder takes), so no coder can learn or skip any of them. It
+// is the costliest data a scan can hold. `scans` as for EncodeJpeg.
+inline std::string JpegOfCoefficients(int side, int components, bool arithmetic, int most,
+                                      const std::vector<jpeg_scan_info>& scans = {}) {
+  jpeg_compress_struct c;
+  jpeg_error_mgr err;
+  c.err = jpeg_std_error(&err);
+  jpeg_create_compress(&c);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&c, &out, &size);
+  c.image_width = c.image_height = static_cast<JDIMENSION>(side);
+  c.input_components = components;
+  c.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+  jpeg_set_defaults(&c);
+  jpeg_set_quality(&c, 100, TRUE);
+  for (int i = 0; i < c.num_components; ++i) c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
+  c.arith_code = arithmetic ? TRUE : FALSE;
+  if (!scans.empty()) {
+    c.scan_info = scans.data();
+    c.num_scans = static_cast<int>(scans.size());
+  }
+  const JDIMENSION blocks = static_cast<JDIMENSION>((side + 7) / 8);
+  std::vector<jvirt_barray_ptr> arrays(static_cast<std::size_t>(components));
+  for (auto& a : arrays) a = c.mem->request_virt_barray(reinterpret_cast<j_common_ptr>(&c), JPOOL_IMAGE, FALSE, blocks, blocks, 1);
+  c.mem->realize_virt_arrays(reinterpret_cast<j_common_ptr>(&c));
+  std::uint32_t seed = 99;
+  auto draw = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+  for (jvirt_barray_ptr a : arrays)
+    for (JDIMENSION y = 0; y < blocks; ++y) {
+      JBLOCKARRAY row = c.mem->access_virt_barray(reinterpret_cast<j_common_ptr>(&c), a, y, 1, TRUE);
+      for (JDIMENSION x = 0; x < blocks; ++x)
+        for (JCOEF& k : row[0][x]) {
+          const int m = 1 + static_cast<int>(draw() % static_cast<std::uint32_t>(most));
+          k = static_cast<JCOEF>(draw() & 1 ? m : -m);
+        }
+    }
+  jpeg_write_coefficients(&c, arrays.data());
+  jpeg_finish_compress(&c);
+  jpeg_destroy_compress(&c);
+  std::string bytes(reinterpret_cast<char*>(out), size);
+  std::free(out);
+  return bytes;
+}
+
 // A legal progression of many scans for one grey component: the DC in one
 // scan, then every AC coefficient on its own, first its high bits and then
 // its last one: 1 + 63 * 2 scans.
