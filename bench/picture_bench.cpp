@@ -27,13 +27,12 @@ std::uint32_t Noise(std::uint32_t& seed) {
 // 4096 x 4096 in colour, no subsampling, noise: as many coefficients as a
 // picture can have, in as many scans as kMaxJpegScanWork allows: the DC in
 // two, then the AC coefficients of each component, `width` to a scan, their
-// high bits first. A width of 1 makes the most scans (87), 9 the fewest;
-// arithmetic coding counts four times, so it has fewer scans in all.
-std::string SlowestJpeg(int width, bool arithmetic) {
+// high bits first. A width of 1 makes the most scans (87), 9 the fewest.
+std::string SlowestJpeg(int width) {
   std::vector<jpeg_scan_info> scans;
   scans.push_back({3, {0, 1, 2}, 0, 0, 0, 1});
   scans.push_back({3, {0, 1, 2}, 0, 0, 1, 0});
-  const std::int64_t blocks = std::int64_t(kMaxSide / 8) * (kMaxSide / 8) * (arithmetic ? 4 : 1);
+  const std::int64_t blocks = std::int64_t(kMaxSide / 8) * (kMaxSide / 8);
   std::int64_t work = 2 * 3 * blocks * (1 + 6);
   for (int pass = 0; pass < 2; ++pass)
     for (int k = 1; k < 64; k += width)
@@ -44,7 +43,25 @@ std::string SlowestJpeg(int width, bool arithmetic) {
         work += more;
         scans.push_back({1, {c}, k, last, pass, 1 - pass});
       }
-  return EncodeJpeg(kMaxSide, kMaxSide, true, scans, JpegSpec{3, true, 85, arithmetic});
+  return EncodeJpeg(kMaxSide, kMaxSide, true, scans, JpegSpec{3, true, 85, false});
+}
+
+// Arithmetic coding costs the most on coefficients of the largest magnitudes
+// in no order its coder could learn, all in one scan, and is counted
+// kJpegArithmeticWeight times: the largest square picture in full colour
+// whose work fits the bound, sequential, or progressive with its DC in one
+// scan and then all of each component's AC in one.
+std::string SlowestArithmeticJpeg(bool progressive) {
+  std::vector<jpeg_scan_info> scans;
+  if (progressive) {
+    scans.push_back({3, {0, 1, 2}, 0, 0, 0, 0});
+    for (int c = 0; c < 3; ++c) scans.push_back({1, {c}, 1, 63, 0, 0});
+  }
+  const std::int64_t perBlock = progressive ? 3 * (1 + 6) + 3 * (63 + 6) : 3 * (64 + 6);
+  int side = kMaxSide;
+  while (std::int64_t(side / 8) * (side / 8) * perBlock * plat::kJpegArithmeticWeight > plat::kMaxJpegScanWork)
+    side -= 8;
+  return korvessa::testing::JpegOfCoefficients(side, 3, true, 16383, scans);
 }
 
 // 4096 x 4096 of colour noise, interlaced (seven passes), stored with the
@@ -99,14 +116,44 @@ void Decode(benchmark::State& state, const std::string& bytes, bool animation) {
 }
 
 void BM_SlowestJpeg(benchmark::State& state) {
-  static std::string files[10][2];
+  static std::string files[10];
   const int width = static_cast<int>(state.range(0));
-  const bool arithmetic = state.range(1) != 0;
-  std::string& file = files[width][arithmetic];
-  if (file.empty()) file = SlowestJpeg(width, arithmetic);
+  std::string& file = files[width];
+  if (file.empty()) file = SlowestJpeg(width);
   Decode(state, file, false);
 }
-BENCHMARK(BM_SlowestJpeg)->ArgsProduct({{1, 4, 9}, {0, 1}})->ArgNames({"width", "arith"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlowestJpeg)->ArgName("width")->Arg(1)->Arg(4)->Arg(9)->Unit(benchmark::kMillisecond);
+
+void BM_SlowestArithmeticJpeg(benchmark::State& state) {
+  static std::string files[2];
+  const bool progressive = state.range(0) != 0;
+  std::string& file = files[progressive];
+  if (file.empty()) file = SlowestArithmeticJpeg(progressive);
+  Decode(state, file, false);
+  state.counters["side"] = plat::DecodePictureBytes(file, "bench")->Width();
+}
+BENCHMARK(BM_SlowestArithmeticJpeg)->ArgName("progressive")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// 4096 x 4096 of noise in one arithmetic-coded scan, at quality Q, in colour
+// at half resolution (C 3) or grey (C 1): past the bound, refused as its
+// scan comes in; `drawn` says whether it was drawn after all.
+void BM_ArithmeticNoiseJpeg(benchmark::State& state) {
+  const int quality = static_cast<int>(state.range(0)), components = static_cast<int>(state.range(1));
+  static std::string files[101][4];
+  std::string& file = files[quality][components];
+  if (file.empty())
+    file = EncodeJpeg(kMaxSide, kMaxSide, false, {}, JpegSpec{components, true, quality, true, components == 3});
+  bool drawn = false;
+  for (auto _ : state) drawn = !plat::DecodePictureBytes(file, "bench")->missing;
+  state.counters["drawn"] = drawn;
+  state.counters["file_mib"] = double(file.size()) / (1 << 20);
+}
+BENCHMARK(BM_ArithmeticNoiseJpeg)
+    ->ArgNames({"quality", "components"})
+    ->Args({100, 3})
+    ->Args({95, 3})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SlowestPng(benchmark::State& state) {
   static const std::string file = SlowestPng();
@@ -119,6 +166,14 @@ void BM_SlowestGifAnimation(benchmark::State& state) {
   Decode(state, file, true);
 }
 BENCHMARK(BM_SlowestGifAnimation)->Unit(benchmark::kMillisecond);
+
+// 16 x 16 pixels whose stream goes on with 60 GB of zeros after the rows, in
+// a file of 60 MiB: only the rows are inflated.
+void BM_PngInflatingPastItsRows(benchmark::State& state) {
+  static const std::string file = korvessa::testing::PngInflatingPastItsRows(16, 16, 60u << 20);
+  Decode(state, file, false);
+}
+BENCHMARK(BM_PngInflatingPastItsRows)->Unit(benchmark::kMillisecond);
 
 // The file of the memory probe: 64 MiB of pixels from a few kilobytes.
 void BM_ZeroPng(benchmark::State& state) {

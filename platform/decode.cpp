@@ -91,6 +91,7 @@ std::string DecodeAs(std::string_view bytes, bool animation, const PixelReserve&
     out.height = gif.height;
     out.frames = std::move(gif.frames);
     out.delaysMs = std::move(gif.delaysMs);
+    out.damage = std::move(gif.damage);
     return "";
   }
   Surface one;

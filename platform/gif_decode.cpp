@@ -58,6 +58,12 @@ bool ReadRaster(GifFileType* gif, int w, int h, std::vector<GifPixelType>& raste
   return true;
 }
 
+// giflib's own word for what stopped it.
+std::string Why(const GifFileType* gif) {
+  const char* said = GifErrorString(gif->Error);
+  return said ? said : "unknown fault";
+}
+
 }  // namespace
 
 std::string DecodeGif(std::string_view bytes, bool animation, GifFrames& out,
@@ -79,12 +85,17 @@ std::string DecodeGif(std::string_view bytes, bool animation, GifFrames& out,
   int lastDisposal = DISPOSAL_UNSPECIFIED;
   GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
   std::vector<GifPixelType> raster;
-  std::string damage;
+  // Damage between images: the frames before it are whole and are kept, and
+  // the line says what was lost.
+  auto damaged = [&] {
+    out.damage = "what follows frame " + std::to_string(out.frames.size()) + " cannot be read (" +
+                 Why(gif.get()) + ")";
+  };
 
   for (;;) {
     GifRecordType type = UNDEFINED_RECORD_TYPE;
     if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR) {
-      damage = "is a damaged GIF file";
+      damaged();
       break;
     }
     if (type == TERMINATE_RECORD_TYPE) break;
@@ -92,7 +103,7 @@ std::string DecodeGif(std::string_view bytes, bool animation, GifFrames& out,
       int code = 0;
       GifByteType* ext = nullptr;
       if (DGifGetExtension(gif.get(), &code, &ext) == GIF_ERROR) {
-        damage = "is a damaged GIF file";
+        damaged();
         break;
       }
       // The control block holds for the next image only.
@@ -103,16 +114,20 @@ std::string DecodeGif(std::string_view bytes, bool animation, GifFrames& out,
     }
     if (type != IMAGE_DESC_RECORD_TYPE) continue;
     if (DGifGetImageDesc(gif.get()) == GIF_ERROR) {
-      damage = "is a damaged GIF file";
+      damaged();
       break;
     }
     const GifImageDesc& d = gif->Image;
     if (std::string why = budget.Add(d.Width, d.Height); !why.empty()) return why;
+    // An image that cannot be drawn whole is a broken file, not a shorter
+    // one: an animation without one of its frames would play wrong, and a
+    // frame whose data holds no pixel (nothing but clear codes, say) would
+    // be drawn as nothing at all.
+    const std::string frame = "frame " + std::to_string(out.frames.size() + 1);
     const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
-    if (!map || !ReadRaster(gif.get(), d.Width, d.Height, raster)) {
-      damage = "is a damaged GIF file";
-      break;
-    }
+    if (!map) return "is a damaged GIF file (" + frame + " has no colours)";
+    if (!ReadRaster(gif.get(), d.Width, d.Height, raster))
+      return "is a damaged GIF file (" + frame + ": " + Why(gif.get()) + ")";
 
     // What the last frame asked to be done with its area before this one.
     if (lastDisposal == DISPOSE_BACKGROUND) Clear(canvas, lastBox);
@@ -146,7 +161,8 @@ std::string DecodeGif(std::string_view bytes, bool animation, GifFrames& out,
     gcb = {DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
     if (!animation) break;
   }
-  if (out.frames.empty()) return damage.empty() ? "is a GIF file without an image" : damage;
+  if (out.frames.empty())
+    return out.damage.empty() ? "is a GIF file without an image" : "is a damaged GIF file (" + Why(gif.get()) + ")";
   return "";
 }
 

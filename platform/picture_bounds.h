@@ -28,8 +28,8 @@ inline constexpr std::size_t kMaxPictureFileBytes = 64 * 1024 * 1024;
 inline constexpr int kMaxJpegScans = 100;
 // Each scan goes over every block of its components again, for the
 // coefficients it holds: its work is counted as blocks x (coefficients + 6),
-// the 6 for what a scan costs on each block whatever it holds, and four times
-// that with arithmetic coding, which decodes so much slower. All scans
+// the 6 for what a scan costs on each block whatever it holds, and
+// kJpegArithmeticWeight times that with arithmetic coding. All scans
 // together may do 480 times the work of one coefficient over the blocks of
 // one component of the largest picture. A baseline picture of that size in
 // full colour does 210; a progressive one of the usual ten scans does 303
@@ -38,6 +38,15 @@ inline constexpr int kMaxJpegScans = 100;
 // slowest file within the bound decodes in under a second here
 // (bench/README.md).
 inline constexpr std::int64_t kMaxJpegScanWork = 480LL * (kMaxPictureSide / 8) * (kMaxPictureSide / 8);
+// Arithmetic decoding spends a step on every bit of every coefficient, where
+// Huffman's reads a whole code at once: a scan of coefficients of the
+// largest magnitudes, in no order a coder could learn, costs 150 ns a unit
+// of the work above, against 4 for the slowest Huffman file within the bound
+// (bench/README.md). Counted 32 times, the slowest arithmetic-coded file
+// within the bound takes about as long as that Huffman one, and is at most
+// 1088 x 1088 in full colour, 1896 x 1896 in grey: more than any of the
+// game's screens, for a coding that is rare.
+inline constexpr int kJpegArithmeticWeight = 32;
 
 // Asked by a decoder before it allocates pixels, with the bytes of pixels the
 // file being decoded holds so far, the new ones included; "" to go on, else

@@ -44,7 +44,13 @@ struct PngState {
   std::string_view bytes;
   std::size_t at = 0;
   Complaints errors, warnings;
+  png_uint_32 height = 0;
+  bool interlaced = false;
+  bool readingRows = false;
 };
+
+// How PngPixels learns that the read stopped after the last row.
+constexpr int kRowsAllRead = 2;
 
 PngState& StateOf(png_structp png) { return *static_cast<PngState*>(png_get_error_ptr(png)); }
 
@@ -55,8 +61,19 @@ void PngError(png_structp png, png_const_charp msg) {
 
 void PngWarning(png_structp png, png_const_charp msg) { StateOf(png).warnings.Note(msg); }
 
+// Once the last row is decoded, libpng would go on inflating whatever the
+// stream still holds, to its end: a file of 60 MiB can hold 60 GB of zeros
+// after a picture of 16 rows, for two minutes of work. Nothing after the
+// rows is drawn, so nothing after them is read; the picture's own rows
+// bound the work.
+bool PastTheRows(png_structp png, const PngState& s) {
+  return s.readingRows && (s.interlaced ? png_get_current_pass_number(png) >= 7
+                                        : png_get_current_row_number(png) >= s.height);
+}
+
 void PngRead(png_structp png, png_bytep to, png_size_t n) {
   auto* s = static_cast<PngState*>(png_get_io_ptr(png));
+  if (PastTheRows(png, *s)) png_longjmp(png, kRowsAllRead);
   if (n > s->bytes.size() - s->at) png_error(png, "the file is cut short");
   std::memcpy(to, s->bytes.data() + s->at, n);
   s->at += n;
@@ -88,11 +105,18 @@ bool PngHeader(png_structp png, png_infop info, PngState* state, png_uint_32* w,
   png_read_update_info(png, info);
   *w = png_get_image_width(png, info);
   *h = png_get_image_height(png, info);
+  state->height = *h;
+  state->interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
   return png_get_rowbytes(png, info) == std::size_t(*w) * kBytesPerPixel;
 }
 
-bool PngPixels(png_structp png, png_bytepp rows) {
-  if (setjmp(png_jmpbuf(png))) return false;
+bool PngPixels(png_structp png, PngState* state, png_bytepp rows) {
+  switch (setjmp(png_jmpbuf(png))) {
+    case 0: break;
+    case kRowsAllRead: return true;
+    default: return false;
+  }
+  state->readingRows = true;
   png_read_image(png, rows);
   return true;
 }
@@ -137,7 +161,7 @@ void JpegProgress(j_common_ptr cinfo) {
   if (d->input_scan_number <= s.scansCounted) return;
   s.scansCounted = d->input_scan_number;
   const int coefficients = std::max(0, d->Se - d->Ss + 1);
-  const int weight = d->arith_code ? 4 : 1;  // arithmetic decoding is so much slower
+  const int weight = d->arith_code ? kJpegArithmeticWeight : 1;
   for (int i = 0; i < d->comps_in_scan; ++i)
     s.scanWork += std::int64_t(d->cur_comp_info[i]->width_in_blocks) *
                   d->cur_comp_info[i]->height_in_blocks * (coefficients + 6) * weight;
@@ -190,6 +214,19 @@ std::string Damaged(const char* format, const Complaints& c) {
   return std::string("is a damaged ") + format + " file" + (c.count ? std::string(" (") + c.first + ")" : "");
 }
 
+// libjpeg turns grey, RGB and YCbCr into the screen's colours; the inks of
+// print (CMYK, and YCCK, its compressed form) it leaves to whoever reads them.
+const char* ColourSpaceNotDrawn(const jpeg_decompress_struct& d) {
+  switch (d.jpeg_color_space) {
+    case JCS_GRAYSCALE:
+    case JCS_RGB:
+    case JCS_YCbCr: return nullptr;
+    case JCS_CMYK: return "CMYK";
+    case JCS_YCCK: return "YCCK";
+    default: return "an unknown one";
+  }
+}
+
 std::string Refused(const JpegState& s) {
   return s.tooManyScans ? std::string(s.complaints.first) : Damaged("JPEG", s.complaints);
 }
@@ -216,7 +253,7 @@ std::string DecodePng(std::string_view bytes, const PixelReserve& reserve, Surfa
   Surface pixels(static_cast<int>(w), static_cast<int>(h), 0);
   std::vector<png_bytep> rows(h);
   for (png_uint_32 y = 0; y < h; ++y) rows[y] = reinterpret_cast<png_bytep>(pixels.Row(static_cast<int>(y)));
-  if (!PngPixels(png, rows.data())) return Damaged("PNG", state.errors);
+  if (!PngPixels(png, &state, rows.data())) return Damaged("PNG", state.errors);
   if (state.warnings.count)
     damage = std::string(state.warnings.first) +
              (state.warnings.count > 1 ? " and " + std::to_string(state.warnings.count - 1) + " more" : "");
@@ -238,6 +275,8 @@ std::string DecodeJpeg(std::string_view bytes, const PixelReserve& reserve, Surf
   } destroy{d};
 
   if (!JpegHeader(&d, &state, bytes)) return Refused(state);
+  if (const char* space = ColourSpaceNotDrawn(d))
+    return std::string("is a JPEG in a colour space the game does not draw (") + space + ")";
   if (std::string why = Admit(d.output_width, d.output_height, reserve); !why.empty()) return why;
   Surface pixels(static_cast<int>(d.output_width), static_cast<int>(d.output_height), 0);
   if (!JpegPixels(&d, &state, &pixels)) return Refused(state);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -92,31 +93,149 @@ TEST_F(HostilePictures, FilesThatDeclareTooMuchArePlaceholdersWithOneLineOnStder
 
 // Files that pass the header check, or fool it, and that the decoders' own
 // reading must refuse (or, for damage beside the picture, show) with no more
-// than one line.
+// than one line, which says what is wrong.
 TEST_F(HostilePictures, WhatOnlyTheDecoderSeesIsRefusedWithOneLine) {
   const std::string jpeg = EncodeJpeg(64, 64);
+  // A GIF of 64 x 64: its screen alone, then one good frame, as giflib writes it.
+  const std::string screen = Gif(64, 64, 0, 0, 0).substr(0, 19);
+  WriteGif(dir / "Good", 1, 64, 64, 10);
+  std::string good = ReadBytes(dir / "Good");
+  good.pop_back();  // the trailer
   struct Case {
     const char* what;
     std::string bytes;
     bool missing;
+    const char* says = "";
+    // A still picture is the first image alone: only an animation reads on.
+    bool animationOnly = false;
   } cases[] = {
       {"fill before a second frame of 16000 x 16000", JpegFillHidingTheFrame(16000, 16000), true},
       {"a progressive JPEG with its last scan 200 times more", JpegWithRepeatedScan(64, 64, 200), true},
       {"a JPEG of 127 lawful scans", JpegOfManyScans(16, 16), true},
       {"a JPEG cut in half", jpeg.substr(0, jpeg.size() / 2), true},
+      {"a CMYK JPEG", EncodeJpeg(32, 32, false, {}, JpegSpec{4}), true, "colour space the game does not draw (CMYK)"},
+      {"a YCCK JPEG", EncodeJpeg(32, 32, false, {}, JpegSpec{.components = 4, .ycck = true}), true,
+       "colour space the game does not draw (YCCK)"},
+      {"an arithmetic-coded JPEG of 2048 x 2048", EncodeJpeg(2048, 2048, false, {}, JpegSpec{.arithmetic = true}), true,
+       "would take too long to decode"},
       {"a PNG with 100,000 bad text chunks", PngWithBadTextChunks(100000), false},
+      {"a GIF whose image is nothing but clear codes", screen + GifImageOfClearCodes(64, 64) + "\x3B", true,
+       "damaged GIF file (frame 1"},
+      {"a GIF animation whose second frame is nothing but clear codes", good + GifImageOfClearCodes(64, 64) + "\x3B",
+       true, "damaged GIF file (frame 2", true},
+      {"a GIF animation cut after its first frame", good, false, "what follows frame 1 cannot be read", true},
   };
   for (const Case& c : cases) {
     fs::path file = dir / "Hostile";
     WriteBytes(file, c.bytes);
     for (bool animation : {false, true}) {
+      if (c.animationOnly && !animation) continue;
       ::testing::internal::CaptureStderr();
       bool missing = animation ? DecodeAnimation(file.string())->missing : DecodePicture(file.string())->missing;
       std::string err = ::testing::internal::GetCapturedStderr();
       EXPECT_EQ(missing, c.missing) << c.what << ": " << err;
       EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.what << ": " << err.substr(0, 400);
       EXPECT_NE(err.find(file.string()), std::string::npos) << c.what << ": " << err.substr(0, 400);
+      EXPECT_NE(err.find(c.says), std::string::npos) << c.what << ": " << err.substr(0, 400);
     }
+  }
+}
+
+// 16 x 16 pixels, then 60 GB of zeros in the same stream, in a file within
+// the bound: the picture is drawn from its rows, and what comes after them
+// is not inflated. Read to its end, the stream takes two minutes of CPU.
+TEST_F(HostilePictures, APngThatInflatesPastItsRowsIsDrawnFromItsRowsAlone) {
+  const std::string bomb = PngInflatingPastItsRows(16, 16, 60u << 20);
+  PictureHeader h;
+  ASSERT_EQ(CheckPictureBytes(bomb, false, h), "");
+  ASSERT_GT(bomb.size(), 59u << 20);
+  WriteBytes(dir / "MainMenu", bomb);
+  ::testing::internal::CaptureStderr();
+  const std::clock_t start = std::clock();
+  PictureRef p = DecodePicture((dir / "MainMenu").string());
+  const double cpuSeconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_LT(cpuSeconds, 2.0);
+  ASSERT_FALSE(p->missing) << err;
+  EXPECT_EQ(p->Width(), 16);
+  EXPECT_EQ(p->Height(), 16);
+  for (std::uint32_t px : p->image.Pixels()) ASSERT_EQ(px, 0u);
+  EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+// The read stops at the end of the last row of the last pass: every row of
+// every shape of PNG is still there, down to the last pixel. The samples are
+// noise, so that the data is read in many pieces and over several chunks.
+TEST_F(HostilePictures, EveryRowOfEveryShapeOfPngIsDrawn) {
+  auto sample = [](int x, int y, int c) {
+    std::uint32_t v = std::uint32_t(x) * 73856093u ^ std::uint32_t(y) * 19349663u ^ std::uint32_t(c) * 83492791u;
+    v *= 2654435761u;
+    return int(v >> 24);
+  };
+  struct Shape {
+    int w, h;
+    bool alpha, interlaced;
+    int depth;
+  };
+  auto encode = [&](const Shape& s) {
+    const int channels = s.alpha ? 4 : 3;
+    std::vector<png_byte> bytes;
+    for (int y = 0; y < s.h; ++y)
+      for (int x = 0; x < s.w; ++x)
+        for (int c = 0; c < channels; ++c) {
+          bytes.push_back(static_cast<png_byte>(sample(x, y, c)));
+          if (s.depth == 16) bytes.push_back(static_cast<png_byte>(sample(x, y, c) * 7));
+        }
+    return EncodePng(s.w, s.h, s.alpha, s.interlaced, bytes, 6, PNG_ALL_FILTERS, s.depth);
+  };
+  // An animated PNG: its first frame is the picture, and libpng reads it as
+  // one; the other frame's chunks come after the picture's data.
+  auto animated = [&](const Shape& s) {
+    using namespace hostile_detail;
+    std::string png = encode(s);
+    const std::size_t data = png.find("IDAT") - 4;
+    const std::string frame = Be32(static_cast<std::uint32_t>(s.w)) + Be32(static_cast<std::uint32_t>(s.h)) +
+                              Be32(0) + Be32(0) + Be16(1) + Be16(10) + std::string(2, '\0');
+    png.insert(data, PngChunk("acTL", Be32(2) + Be32(0)) + PngChunk("fcTL", Be32(0) + frame));
+    const std::string other = encode({s.w, s.h, s.alpha, false, 8});
+    const std::size_t otherData = other.find("IDAT");
+    const std::size_t otherSize = other.size() - otherData - 4 - 4 - 12;  // less its CRC and the end chunk
+    png.insert(png.rfind("IEND") - 4,
+               PngChunk("fcTL", Be32(1) + frame) + PngChunk("fdAT", Be32(2) + other.substr(otherData + 4, otherSize)));
+    return png;
+  };
+  struct Case {
+    const char* what;
+    Shape shape;
+    bool animated = false;
+  } cases[] = {
+      {"RGB", {96, 80, false, false, 8}},
+      {"RGBA, interlaced", {96, 80, true, true, 8}},
+      {"one interlaced row", {3000, 1, true, true, 8}},
+      {"one interlaced column", {1, 3000, false, true, 8}},
+      {"16-bit RGBA", {64, 64, true, false, 16}},
+      {"16-bit RGB, interlaced", {70, 50, false, true, 16}},
+      {"an animated PNG", {96, 80, true, false, 8}, true},
+  };
+  for (const Case& c : cases) {
+    const Shape& s = c.shape;
+    WriteBytes(dir / "Shape", c.animated ? animated(s) : encode(s));
+    ::testing::internal::CaptureStderr();
+    PictureRef p = DecodePicture((dir / "Shape").string());
+    std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(p->missing) << c.what << ": " << err;
+    EXPECT_EQ(err, "") << c.what;
+    ASSERT_EQ(p->Width(), s.w) << c.what;
+    ASSERT_EQ(p->Height(), s.h) << c.what;
+    int wrong = 0;
+    for (int y = 0; y < s.h; ++y)
+      for (int x = 0; x < s.w; ++x) {
+        const std::uint32_t a = s.alpha ? std::uint32_t(sample(x, y, 3)) : 0xFFu;
+        const std::uint32_t want = a << 24 | std::uint32_t(sample(x, y, 0)) << 16 |
+                                   std::uint32_t(sample(x, y, 1)) << 8 | std::uint32_t(sample(x, y, 2));
+        wrong += p->image.Get(x, y) != want;
+      }
+    EXPECT_EQ(wrong, 0) << c.what;
   }
 }
 
@@ -275,19 +394,21 @@ TEST_F(HostilePictures, OrdinaryFilesStillDecode) {
   ASSERT_FALSE(still->missing);
   EXPECT_EQ(still->FrameCount(), 1);
 
-  // JPEG, baseline and progressive: grey, opaque, close to what was encoded.
-  for (bool progressive : {false, true}) {
-    WriteBytes(dir / "Photo", EncodeJpeg(40, 30, progressive));
-    PictureRef j = DecodePicture((dir / "Photo").string());
-    ASSERT_FALSE(j->missing) << progressive;
-    EXPECT_EQ(j->Width(), 40);
-    EXPECT_EQ(j->Height(), 30);
-    EXPECT_TRUE(j->opaque);
-    const std::uint32_t px = j->image.Get(10, 0);
-    EXPECT_EQ(px >> 24, 0xFFu);
-    EXPECT_EQ(px >> 16 & 0xFF, px & 0xFF);
-    EXPECT_NEAR(int(px & 0xFF), 70, 6) << std::hex << px;
-  }
+  // JPEG, baseline and progressive, Huffman or arithmetic coding: grey,
+  // opaque, close to what was encoded.
+  for (bool progressive : {false, true})
+    for (bool arithmetic : {false, true}) {
+      WriteBytes(dir / "Photo", EncodeJpeg(40, 30, progressive, {}, JpegSpec{.arithmetic = arithmetic}));
+      PictureRef j = DecodePicture((dir / "Photo").string());
+      ASSERT_FALSE(j->missing) << progressive << arithmetic;
+      EXPECT_EQ(j->Width(), 40);
+      EXPECT_EQ(j->Height(), 30);
+      EXPECT_TRUE(j->opaque);
+      const std::uint32_t px = j->image.Get(10, 0);
+      EXPECT_EQ(px >> 24, 0xFFu);
+      EXPECT_EQ(px >> 16 & 0xFF, px & 0xFF);
+      EXPECT_NEAR(int(px & 0xFF), 70, 6) << std::hex << px;
+    }
 }
 
 }  // namespace

@@ -46,6 +46,17 @@ inline std::string Gif(unsigned sw, unsigned sh, int frames, unsigned fw, unsign
   return g + "\x3B";
 }
 
+// An image of w x h at the screen's corner whose data is nothing but clear
+// codes, 680 of them (code size 2, three bits each): it holds no pixel. It
+// goes before a GIF's trailer.
+inline std::string GifImageOfClearCodes(unsigned w, unsigned h) {
+  using namespace hostile_detail;
+  std::string clears;
+  for (int i = 0; i < 85; ++i) clears += "\x24\x49\x92";  // eight clear codes, 100 in three bits
+  return "\x2C" + Le16(0) + Le16(0) + Le16(w) + Le16(h) + std::string("\x00\x02\xFF", 3) + clears +
+         std::string(1, '\0');
+}
+
 // A baseline JPEG whose frame header declares w x h.
 inline std::string Jpeg(unsigned w, unsigned h) {
   using namespace hostile_detail;
