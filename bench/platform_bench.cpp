@@ -52,11 +52,11 @@ BENCHMARK(BM_DrawFullForm)->Unit(benchmark::kMicrosecond);
 void BM_VirtualMinuteWithChanceTimer(benchmark::State& state) {
   auto app = App::CreateHeadless();
   Window win(*app, "Form1");
-  auto& casino = win.AddTimer("CasinoTimer", 1, true);
+  auto& casino = win.AddTimer("CasinoTimer", 1, true, Ticks::OnTime);
   casino.CatchUp = true;
   int roll = 0;
   casino.Tick = [&] { roll = roll % 10 + 1; };
-  auto& map = win.AddTimer("MapTimer", 40, true);
+  auto& map = win.AddTimer("MapTimer", 40, true, Ticks::OnTime);
   int steps = 0;
   map.Tick = [&] { ++steps; };
   for (auto _ : state) {

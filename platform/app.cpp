@@ -138,7 +138,7 @@ bool App::RunDueAt(long long limit) {
     // so no burst of the missed ticks follows.
     timer->due_ += timer->interval_;
     if (timer->due_ <= now_) timer->due_ = now_ + timer->interval_;
-    timer->late_ = DrawLateness(timer->interval_);
+    timer->late_ = DrawLateness(*timer);
     std::weak_ptr<int> life = timer->life_;
     RunHandler([timer, life] {
       if (!life.expired() && timer->enabled_ && timer->Tick) timer->Tick();
@@ -177,8 +177,9 @@ void App::SetTimerLateness(const TimerLateness& lateness) {
   lateState_ = lateness.seed;
 }
 
-int App::DrawLateness(int intervalMs) {
-  const int span = std::min(lateBelowMs_, intervalMs);
+int App::DrawLateness(const Timer& t) {
+  if (t.Kind() != Ticks::ReadChance) return 0;
+  const int span = std::min(lateBelowMs_, t.Interval());
   if (span <= 1) return 0;
   // splitmix64: the same draws from the same seed on every machine.
   std::uint64_t z = (lateState_ += 0x9E3779B97F4A7C15ull);

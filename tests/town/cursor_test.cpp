@@ -135,7 +135,7 @@ TEST(CursorOnTheRealBackend, TheLoopShowsTheCursorOfThePlaceUnderThePointer) {
     // the last move, and once it shows the place's cursor (or a second has
     // passed, however slowly the machine runs) moves the pointer on.
     Window stepper(*app, "Stepper");
-    auto& tick = stepper.AddTimer("Tick", 50, true);
+    auto& tick = stepper.AddTimer("Tick", 50, true, Ticks::OnTime);
     size_t step = 0;
     int waited = 0;
     tick.Tick = [&] {
