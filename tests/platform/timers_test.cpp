@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "bench/scripted_clock.h"
 #include "platform/app.h"
 #include "tests/support/offscreen_sdl.h"
 
@@ -161,44 +162,7 @@ TEST_F(Timers, AnUnloadedWindowsTimersStop) {
 
 namespace {
 
-// A real-loop backend on a clock the test moves: waiting lets the clock run on
-// by the whole wait, and a handler can make time pass inside itself. It keeps
-// the frames presented, with the areas each changed, and can deliver an exposure.
-class ScriptedClock : public Backend {
- public:
-  long long now = 0;
-  long long endAt = 0;
-  long long exposeAt = -1;
-  std::vector<long long> waits;
-  std::vector<std::pair<long long, std::vector<Rect>>> presents;
-  struct Quiet : AudioSink {
-    int OpenChannel() override { return 0; }
-    void CloseChannel(int) override {}
-    void Play(int, const std::string&, int, double) override {}
-    void Stop(int) override {}
-    bool Playing(int) const override { return false; }
-    void SetGain(int, double) override {}
-    void SetPlaysLeft(int, int) override {}
-  } quiet;
-  bool Headless() const override { return false; }
-  long long NowMs() override { return now; }
-  void Wait(long long timeout, std::vector<RawEvent>& out) override {
-    waits.push_back(timeout);
-    now += std::max(1LL, timeout);
-    if (exposeAt >= 0 && now >= exposeAt) {
-      RawEvent e;
-      e.type = RawEvent::Exposed;
-      out.push_back(e);
-      exposeAt = -1;
-    }
-    if (now >= endAt) out.push_back(RawEvent{});  // Quit
-  }
-  void Present(const Surface&, const std::vector<Rect>& changed) override {
-    presents.push_back({now, changed});
-  }
-  void WindowShown(bool) override {}
-  AudioSink& Audio() override { return quiet; }
-};
+using korvessa::bench::ScriptedClock;
 
 TEST(RealLoop, ALateTickIsNotFollowedByABurstAndTheLoopSleeps) {
   auto backend = std::make_unique<ScriptedClock>();
