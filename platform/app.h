@@ -189,7 +189,7 @@ class App {
   std::vector<std::function<void()>> deferred_;
   std::vector<Window*> windows_;  // back to front
   std::vector<AniGif*> animations_;
-  long long framesComposed_ = 0;  // the figures the last one showed carry its count
+  long long framesComposed_ = 0;  // the figures the last frame showed carry this count
   long long wakes_ = 0, frameWakes_ = 0;
   // Mouse capture: the control that got the press gets the release.
   Control* capture_ = nullptr;

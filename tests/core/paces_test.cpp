@@ -43,7 +43,7 @@ class Paces : public BattleTest {
   }
 };
 
-TEST_F(Paces, EveryTimerThatReadsNoChanceTicksOnItsMillisecond) {
+TEST_F(Paces, WhatMovesOnScreenAndTheFireRateGateTickOnTheirMillisecond) {
   struct Case {
     const char* what;
     int interval;
