@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     korvessa::Game game(*app);
     plat::Window tool(*app, "IdleCost");
     Route route;
-    route.timer = &tool.AddTimer("Route", 1000, false);
+    route.timer = &tool.AddTimer("Route", 1000, false, plat::Ticks::OnTime);
     route.timer->Tick = [&] { route.Tick(); };
     Sample sample;
     const long long measureMs = static_cast<long long>(seconds * 1000);

@@ -1,7 +1,11 @@
-// How long one full window takes to draw, and how long the virtual clock takes
-// to run a minute with the 1 ms chance timer on.
+// How long one full window takes to draw, how long the virtual clock takes to
+// run a minute with the 1 ms chance timer on, and what a second of the real
+// loop costs with more and more figures on show.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "bench/scripted_clock.h"
 #include "platform/app.h"
 
 using namespace plat;
@@ -52,11 +56,11 @@ BENCHMARK(BM_DrawFullForm)->Unit(benchmark::kMicrosecond);
 void BM_VirtualMinuteWithChanceTimer(benchmark::State& state) {
   auto app = App::CreateHeadless();
   Window win(*app, "Form1");
-  auto& casino = win.AddTimer("CasinoTimer", 1, true);
+  auto& casino = win.AddTimer("CasinoTimer", 1, true, Ticks::OnTime);
   casino.CatchUp = true;
   int roll = 0;
   casino.Tick = [&] { roll = roll % 10 + 1; };
-  auto& map = win.AddTimer("MapTimer", 40, true);
+  auto& map = win.AddTimer("MapTimer", 40, true, Ticks::OnTime);
   int steps = 0;
   map.Tick = [&] { ++steps; };
   for (auto _ : state) {
@@ -66,6 +70,49 @@ void BM_VirtualMinuteWithChanceTimer(benchmark::State& state) {
   state.counters["walk_steps"] = steps;
 }
 BENCHMARK(BM_VirtualMinuteWithChanceTimer)->Unit(benchmark::kMillisecond);
+
+// A second of the real loop, on a scripted clock, with `n` small figures on
+// show, each of three frames of 100 ms, every other one listened to as the
+// enemies are: the loop's bookkeeping of what it showed grows with them.
+void BM_LoopSecondWithFigures(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto anim = std::make_shared<Animation>();
+  anim->width = anim->height = 4;
+  for (Color c : {Rgb(200, 0, 0), Rgb(0, 200, 0), Rgb(0, 0, 200)}) {
+    anim->frames.emplace_back(4, 4, ToArgb(c));
+    anim->delays.push_back(100);
+    anim->opaque.push_back(true);
+  }
+  long long presents = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto owned = std::make_unique<korvessa::bench::ScriptedClock>();
+    korvessa::bench::ScriptedClock& clock = *owned;
+    clock.endAt = 1000;
+    App app(std::move(owned));
+    {
+      Window win(app, "Form1");
+      win.Client().BackColor = kBlack;
+      for (int i = 0; i < n; ++i) {
+        auto& f = win.Add<AniGif>(nullptr, "Figure", i);
+        f.Move((i % 36) * 12 * kTwipsPerPixel, (i / 36) * 12 * kTwipsPerPixel, 4 * kTwipsPerPixel,
+               4 * kTwipsPerPixel);
+        f.AnimRepeat = true;
+        if (i % 2) f.FrameShown = [](int) {};
+        f.SetAnimSource(anim);
+      }
+      win.Show();
+      state.ResumeTiming();
+      app.Run();
+      state.PauseTiming();
+      presents += static_cast<long long>(clock.presents.size());
+    }
+    state.ResumeTiming();
+  }
+  state.counters["presents_per_s"] =
+      benchmark::Counter(static_cast<double>(presents) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_LoopSecondWithFigures)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -233,16 +233,19 @@ class Form1 {
   plat::MediaPlayer& DieSound = win.AddPlayer("DieSound");
 
   // ===== timers (their handlers belong to the subsystems that use them)
-  plat::Timer& CasinoTimer = win.AddTimer("CasinoTimer", 1, true);
-  plat::Timer& TextTimer = win.AddTimer("TextTimer", 5000, true);
-  plat::Timer& AllowToShootTimer = win.AddTimer("AllowToShootTimer", 800, true);
-  plat::Timer& MapTimer = win.AddTimer("MapTimer", 40, false);
-  plat::Timer& TimerForEncounter = win.AddTimer("TimerForEncounter", 3000, false);
-  plat::Timer& EncountTimer = win.AddTimer("EncountTimer", 4000, false);
-  plat::Timer& EnemyTimer = win.AddTimer("EnemyTimer", 800, false);
-  plat::Timer& NPCTalkTimer = win.AddTimer("NPCTalkTimer", 3000, false);
-  plat::Timer& NPCMsgTimer = win.AddTimer("NPCMsgTimer", 3000, false);
-  plat::Timer& AddictTimer = win.AddTimer("AddictTimer", 50000, false);
+  // The chance counters' own timer steps them on every millisecond; of the
+  // others only the enemies' fire and the walk's encounter roll read them.
+  plat::Timer& CasinoTimer = win.AddTimer("CasinoTimer", 1, true, plat::Ticks::OnTime);
+  plat::Timer& TextTimer = win.AddTimer("TextTimer", 5000, true, plat::Ticks::OnTime);
+  plat::Timer& AllowToShootTimer = win.AddTimer("AllowToShootTimer", 800, true, plat::Ticks::OnTime);
+  plat::Timer& MapTimer = win.AddTimer("MapTimer", 40, false, plat::Ticks::OnTime);
+  plat::Timer& TimerForEncounter =
+      win.AddTimer("TimerForEncounter", 3000, false, plat::Ticks::ReadChance);
+  plat::Timer& EncountTimer = win.AddTimer("EncountTimer", 4000, false, plat::Ticks::OnTime);
+  plat::Timer& EnemyTimer = win.AddTimer("EnemyTimer", 800, false, plat::Ticks::ReadChance);
+  plat::Timer& NPCTalkTimer = win.AddTimer("NPCTalkTimer", 3000, false, plat::Ticks::OnTime);
+  plat::Timer& NPCMsgTimer = win.AddTimer("NPCMsgTimer", 3000, false, plat::Ticks::OnTime);
+  plat::Timer& AddictTimer = win.AddTimer("AddictTimer", 50000, false, plat::Ticks::OnTime);
 
   // ===== core procedures
   // Appends one entry ("* ..." without its line end) to the log and trims it.

@@ -15,8 +15,8 @@ class Form2 {
 
   plat::Label& Label1 = win.Add<plat::Label>(nullptr, "Label1");
   plat::Label& castlabel = win.Add<plat::Label>(nullptr, "castlabel");
-  plat::Timer& Timer1 = win.AddTimer("Timer1", 10, true);
-  plat::Timer& Timer2 = win.AddTimer("Timer2", 100, false);
+  plat::Timer& Timer1 = win.AddTimer("Timer1", 10, true, plat::Ticks::OnTime);  // the fade
+  plat::Timer& Timer2 = win.AddTimer("Timer2", 100, false, plat::Ticks::OnTime);  // the scroll
   plat::MediaPlayer& Sound1 = win.AddPlayer("Sound1");
 
   // The window's own state, fresh at every load.

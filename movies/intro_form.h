@@ -38,12 +38,13 @@ class IntroForm {
   plat::PictureBox& picSource = win.Add<plat::PictureBox>(nullptr, "picSource");
 
   // ===== timers and sound players
-  plat::Timer& Timer1 = win.AddTimer("Timer1", 100, true);  // the typewriter
-  plat::Timer& Timer2 = win.AddTimer("Timer2", 1000, false);
-  plat::Timer& Timer3 = win.AddTimer("Timer3", 3000, false);
-  plat::Timer& EnterTimer = win.AddTimer("EnterTimer", 100, false);
-  plat::Timer& EndMovieBeginTimer = win.AddTimer("EndMovieBeginTimer", 3000, false);
-  plat::Timer& EndMovieTimer = win.AddTimer("EndMovieTimer", 50, false);
+  plat::Timer& Timer1 = win.AddTimer("Timer1", 100, true, plat::Ticks::OnTime);  // the typewriter
+  plat::Timer& Timer2 = win.AddTimer("Timer2", 1000, false, plat::Ticks::OnTime);
+  plat::Timer& Timer3 = win.AddTimer("Timer3", 3000, false, plat::Ticks::OnTime);
+  plat::Timer& EnterTimer = win.AddTimer("EnterTimer", 100, false, plat::Ticks::OnTime);
+  plat::Timer& EndMovieBeginTimer =
+      win.AddTimer("EndMovieBeginTimer", 3000, false, plat::Ticks::OnTime);
+  plat::Timer& EndMovieTimer = win.AddTimer("EndMovieTimer", 50, false, plat::Ticks::OnTime);
   plat::MediaPlayer& PipSound = win.AddPlayer("PipSound");
   plat::MediaPlayer& DieSound = win.AddPlayer("DieSound");
 

@@ -138,7 +138,7 @@ bool App::RunDueAt(long long limit) {
     // so no burst of the missed ticks follows.
     timer->due_ += timer->interval_;
     if (timer->due_ <= now_) timer->due_ = now_ + timer->interval_;
-    timer->late_ = DrawLateness(timer->interval_);
+    timer->late_ = DrawLateness(*timer);
     std::weak_ptr<int> life = timer->life_;
     RunHandler([timer, life] {
       if (!life.expired() && timer->enabled_ && timer->Tick) timer->Tick();
@@ -177,8 +177,9 @@ void App::SetTimerLateness(const TimerLateness& lateness) {
   lateState_ = lateness.seed;
 }
 
-int App::DrawLateness(int intervalMs) {
-  const int span = std::min(lateBelowMs_, intervalMs);
+int App::DrawLateness(const Timer& t) {
+  if (t.Kind() != Ticks::ReadChance) return 0;
+  const int span = std::min(lateBelowMs_, t.Interval());
   if (span <= 1) return 0;
   // splitmix64: the same draws from the same seed on every machine.
   std::uint64_t z = (lateState_ += 0x9E3779B97F4A7C15ull);
@@ -229,11 +230,11 @@ bool App::PresentChanges() {
 
 bool App::PresentFrame() {
   Window* front = FrontWindow();
-  seen_.clear();
+  ++framesComposed_;  // what the last frame showed is seen no longer
   if (!front) return false;
   Compose(*front, next_);
   for (const DrawStep& s : next_)
-    if (s.figure) seen_.push_back(s.figure);
+    if (s.figure) s.figure->seenInFrame_ = framesComposed_;
   const int w = front->PixelWidth(), h = front->PixelHeight();
   std::vector<Rect> changed;
   if (exposed_ || frame_.Width() != w || frame_.Height() != h) {
@@ -489,9 +490,7 @@ void App::AnimationScheduled(AniGif* a) {
     animations_.push_back(a);
 }
 
-bool App::Seen(const AniGif* a) const {
-  return std::find(seen_.begin(), seen_.end(), a) != seen_.end();
-}
+bool App::Seen(const AniGif* a) const { return a->seenInFrame_ == framesComposed_; }
 
 void App::AnimationStopped(AniGif* a) {
   animations_.erase(std::remove(animations_.begin(), animations_.end(), a), animations_.end());
@@ -501,9 +500,6 @@ void App::RemoveControl(Control* c) {
   animations_.erase(std::remove_if(animations_.begin(), animations_.end(),
                                    [c](AniGif* a) { return static_cast<Control*>(a) == c; }),
                     animations_.end());
-  seen_.erase(std::remove_if(seen_.begin(), seen_.end(),
-                             [c](const AniGif* a) { return static_cast<const Control*>(a) == c; }),
-              seen_.end());
   if (capture_ == c) capture_ = nullptr;
   if (lastClick_ == c) lastClick_ = nullptr;
 }

@@ -107,11 +107,13 @@ class App {
   void Advance(long long ms);
   void Settle();
 
-  // How late timer ticks run from now on (none by default; the SDL backend
-  // starts with the desktop's setting on a seed of its own).
+  // How late the ticks of timers that read chance run from now on (none by
+  // default; the SDL backend starts with the desktop's setting on a seed of
+  // its own).
   void SetTimerLateness(const TimerLateness& lateness);
-  // A fresh draw of a tick's lateness for a timer of this interval.
-  int DrawLateness(int intervalMs);
+  // A fresh draw of the lateness of this timer's next tick: 0 for a timer
+  // that reads no chance.
+  int DrawLateness(const Timer& t);
 
   // Input at window pixels of the front window, as the backends deliver it.
   void InjectMouseDown(int x, int y, int button = kLeftButton, int shift = 0);
@@ -192,7 +194,7 @@ class App {
   std::vector<std::function<void()>> deferred_;
   std::vector<Window*> windows_;  // back to front
   std::vector<AniGif*> animations_;
-  std::vector<const AniGif*> seen_;  // the figures the last frame showed
+  long long framesComposed_ = 0;  // the figures the last frame showed carry this count
   long long wakes_ = 0, frameWakes_ = 0;
   // Mouse capture: the control that got the press gets the release.
   Control* capture_ = nullptr;

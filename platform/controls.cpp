@@ -213,8 +213,12 @@ void AniGif::Start() {
 }
 
 void AniGif::Advance() {
+  // Every figure keeps its frames on its own clock, however late the loop
+  // woke for them: figures started together stay in step and share each wake
+  // and each frame. One the game listens to is given every frame it missed,
+  // one per call, so that its events keep their order.
   if (Listened())
-    Step(Form().Application().Now());
+    Step(due_);
   else
     StepToClock();
 }

@@ -349,6 +349,9 @@ class AniGif : public Control {
   int frame_ = 0;
   int pass_ = 0;
   long long due_ = 0;
+  // The app's count of the last frame composed that showed the figure, so
+  // that whether it is seen is known at once; a copy is not seen yet.
+  mutable long long seenInFrame_ = -1;
 };
 
 // A control array: cells by index, the design cells first; cells loaded at run

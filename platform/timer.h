@@ -12,15 +12,25 @@ namespace plat {
 
 class Window;
 
-// How late the desktop runs the ticks of a timer. A busy desktop never runs a
-// tick on its very millisecond but a little after it, by an amount nobody can
-// foresee; the game's chance rests on that, since whatever reads the 1 ms
-// counters in a tick reads where that lateness left them. Each tick is run
-// late by a fresh draw from 0 to belowMs - 1 (and below the timer's interval,
-// so a tick never passes the place of the next), while the timer's schedule
-// stays where it was: the lateness of one tick does not move the next. The
-// draws come from `seed`, so a run can be played again exactly. belowMs 0 runs
-// every tick on its millisecond: the headless clock's default.
+// Whether a timer's ticks read the 1 ms chance counters, said where the timer
+// is made. Only those run late (TimerLateness): the game's chance rests on
+// their lateness, while a timer that moves something on screen or keeps a
+// rate ticks on its millisecond, so the motion is even and the rate exact.
+enum class Ticks {
+  OnTime,      // reads no chance counter
+  ReadChance,  // reads them, so runs as late as the desktop runs it
+};
+
+// How late the desktop runs the ticks of a timer that reads chance. A busy
+// desktop never runs a tick on its very millisecond but a little after it, by
+// an amount nobody can foresee; the game's chance rests on that, since
+// whatever reads the 1 ms counters in a tick reads where that lateness left
+// them. Each such tick is run late by a fresh draw from 0 to belowMs - 1 (and
+// below the timer's interval, so a tick never passes the place of the next),
+// while the timer's schedule stays where it was: the lateness of one tick does
+// not move the next. The draws come from `seed`, so a run can be played again
+// exactly. belowMs 0 runs every tick on its millisecond: the headless clock's
+// default.
 struct TimerLateness {
   int belowMs = 0;
   std::uint64_t seed = 0;
@@ -41,6 +51,7 @@ class Timer {
   Timer& operator=(const Timer&) = delete;
 
   const std::string& Name() const { return name_; }
+  Ticks Kind() const { return kind_; }
   int Interval() const { return interval_; }
   void SetInterval(int ms);
   bool Enabled() const { return enabled_; }
@@ -57,19 +68,20 @@ class Timer {
   bool CatchUp = false;
 
   // When the next tick runs: its place on the schedule and, for a timer
-  // that is woken for, its lateness.
+  // that is woken for and reads chance, its lateness.
   long long Due() const { return CatchUp ? due_ : due_ + late_; }
 
  private:
   friend class Window;
   friend class App;
-  Timer(Window& form, std::string name);
+  Timer(Window& form, std::string name, Ticks kind);
   Window* form_;
   std::string name_;
+  Ticks kind_;
   int interval_ = 0;
   bool enabled_ = false;
   long long due_ = 0;  // the next tick's place on the schedule
-  int late_ = 0;       // how much later than that it runs
+  int late_ = 0;       // how much later than that it runs (0 on time)
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

@@ -44,8 +44,8 @@ void Window::Hide() {
   app_->BringToFront(nullptr);
 }
 
-Timer& Window::AddTimer(std::string name, int intervalMs, bool enabled) {
-  auto* t = new Timer(*this, std::move(name));
+Timer& Window::AddTimer(std::string name, int intervalMs, bool enabled, Ticks kind) {
+  auto* t = new Timer(*this, std::move(name), kind);
   timers_.emplace_back(t);
   t->SetInterval(intervalMs);
   t->SetEnabled(enabled);
@@ -122,20 +122,21 @@ Control* Window::HitTest(int px, int py) const {
 
 // ---- Timer
 
-Timer::Timer(Window& form, std::string name) : form_(&form), name_(std::move(name)) {}
+Timer::Timer(Window& form, std::string name, Ticks kind)
+    : form_(&form), name_(std::move(name)), kind_(kind) {}
 Timer::~Timer() = default;
 
 void Timer::SetInterval(int ms) {
   interval_ = ms;
   due_ = form_->Application().Now() + std::max(1, ms);
-  late_ = form_->Application().DrawLateness(ms);
+  late_ = form_->Application().DrawLateness(*this);
 }
 
 void Timer::SetEnabled(bool on) {
   if (form_->Closing()) on = false;
   if (on && !enabled_) {
     due_ = form_->Application().Now() + std::max(1, interval_);
-    late_ = form_->Application().DrawLateness(interval_);
+    late_ = form_->Application().DrawLateness(*this);
   }
   enabled_ = on;
 }

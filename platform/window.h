@@ -50,7 +50,8 @@ class Window {
   T& Add(Control& parent, std::string name, int index = -1) {
     return Add<T>(&parent, std::move(name), index);
   }
-  Timer& AddTimer(std::string name, int intervalMs, bool enabled);
+  // Every timer says whether its ticks read the chance counters (see Ticks).
+  Timer& AddTimer(std::string name, int intervalMs, bool enabled, Ticks kind);
   MediaPlayer& AddPlayer(std::string name);
 
   // Looks a control, timer or player up by its name (and index in an array).

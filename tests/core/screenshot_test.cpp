@@ -25,7 +25,7 @@ TEST(MainMenuScreenshot, CaptionsAreDrawnInCyrillicThroughTheRealBackend) {
     // is up, so that a frame with the menu has been presented in between,
     // however slowly the machine runs.
     Window stopper(*app, "Stopper");
-    auto& stop = stopper.AddTimer("Stop", 50, true);
+    auto& stop = stopper.AddTimer("Stop", 50, true, Ticks::OnTime);
     bool menuSeen = false;
     stop.Tick = [&] {
       if (menuSeen) app->End();

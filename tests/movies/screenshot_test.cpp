@@ -43,7 +43,7 @@ TEST(EndMovieScreenshot, AFrameOfTheDescentIsPresentedAsComposed) {
     m.EndMovieBeginTimer.Stop();
     m.EndMovieTimer.Stop();
     Window stopper(*app, "Stopper");
-    auto& stop = stopper.AddTimer("Stop", 100, true);
+    auto& stop = stopper.AddTimer("Stop", 100, true, Ticks::OnTime);
     // Loading the windows may take longer than the interval, so the first tick
     // can come before anything was presented; the second comes after.
     int ticks = 0;

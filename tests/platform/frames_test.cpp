@@ -209,6 +209,33 @@ TEST_F(Frames, AFigureNobodySeesWakesNothingAndComesBackWhereTheClockHasBroughtI
   EXPECT_TRUE(Shown().Pixels() == app->Render(*win).Pixels());
 }
 
+TEST_F(Frames, AFigureIsSeenOnlyOnceAFrameHasShownIt) {
+  ASSERT_TRUE(app->Seen(figure));
+  // A copy of a seen figure, put on show.
+  auto& copy = static_cast<AniGif&>(win->CloneCell(*figure, 1));
+  copy.Move(120, 20);
+  copy.Visible = true;
+  EXPECT_FALSE(app->Seen(&copy));
+  ASSERT_TRUE(app->PresentChanges());
+  EXPECT_TRUE(app->Seen(&copy));
+  EXPECT_TRUE(app->Seen(figure));
+  // The window unloaded with its seen figures, and a new one made in its
+  // place, whose figure may well take the memory of one of the old ones.
+  win.reset();
+  win = std::make_unique<Window>(*app, "Form1");
+  std::vector<AniGif*> fresh;
+  for (int i = 0; i < 4; ++i) {
+    fresh.push_back(&win->Add<AniGif>(nullptr, "TownYou", i));
+    AniGif& f = *fresh.back();
+    f.Move(15 * (100 + 15 * i), 15 * 20, 15 * 12, 15 * 16);
+    f.LoadAnimation("\\Gfx\\Walk");
+    EXPECT_FALSE(app->Seen(&f)) << i;
+  }
+  win->Show();
+  ASSERT_TRUE(app->PresentChanges());
+  for (AniGif* f : fresh) EXPECT_TRUE(app->Seen(f));
+}
+
 TEST(Drivers, ChosenOnPurposeAloneOtherwiseEveryRealOneInOrder) {
   const std::vector<std::string> video = {"x11", "wayland", "KMSDRM", "offscreen", "dummy", "evdev"};
   const std::vector<std::string_view> standIns = {"offscreen", "dummy", "evdev"};

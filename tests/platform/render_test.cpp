@@ -206,7 +206,7 @@ TEST(SdlBackend, PresentsAFormThroughTheWindowSurface) {
     lbl.ForeColor = Rgb(0, 255, 0);
     lbl.Caption = "Представляет...";
     win.Show();
-    auto& stop = win.AddTimer("Stop", 30, true);
+    auto& stop = win.AddTimer("Stop", 30, true, Ticks::OnTime);
     stop.Tick = [&] { app->End(); };
     app->Run();
     Surface shot;

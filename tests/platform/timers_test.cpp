@@ -1,11 +1,14 @@
-// Timers on the virtual clock: restart rules, no bursts, catch-up ticks.
+// Timers on the virtual clock: restart rules, no bursts, catch-up ticks, and
+// the lateness of the ticks that read chance.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <vector>
 
+#include "bench/scripted_clock.h"
 #include "platform/app.h"
+#include "tests/support/offscreen_sdl.h"
 
 using namespace plat;
 
@@ -17,7 +20,7 @@ struct Timers : ::testing::Test {
 };
 
 TEST_F(Timers, TicksEveryIntervalWhileEnabled) {
-  auto& t = win->AddTimer("MapTimer", 40, true);
+  auto& t = win->AddTimer("MapTimer", 40, true, Ticks::OnTime);
   std::vector<long long> at;
   t.Tick = [&] { at.push_back(app->Now()); };
   app->Advance(130);
@@ -28,7 +31,7 @@ TEST_F(Timers, TicksEveryIntervalWhileEnabled) {
 }
 
 TEST_F(Timers, SwitchingOnOrChangingTheIntervalRestartsTheCount) {
-  auto& t = win->AddTimer("EncountTimer", 100, true);
+  auto& t = win->AddTimer("EncountTimer", 100, true, Ticks::OnTime);
   std::vector<long long> at;
   t.Tick = [&] { at.push_back(app->Now()); };
   app->Advance(70);
@@ -47,7 +50,7 @@ TEST_F(Timers, SwitchingOnOrChangingTheIntervalRestartsTheCount) {
 }
 
 TEST_F(Timers, ATimerChangedInsideItsOwnTickKeepsTheNewCount) {
-  auto& t = win->AddTimer("EndMovieBeginTimer", 3000, true);
+  auto& t = win->AddTimer("EndMovieBeginTimer", 3000, true, Ticks::OnTime);
   int ticks = 0;
   t.Tick = [&] {
     if (++ticks == 1) t.SetInterval(5000);
@@ -61,8 +64,8 @@ TEST_F(Timers, ATimerChangedInsideItsOwnTickKeepsTheNewCount) {
 }
 
 TEST_F(Timers, TicksNeverRunInsideAnotherHandler) {
-  auto& slow = win->AddTimer("A", 10, true);
-  auto& other = win->AddTimer("B", 5, true);
+  auto& slow = win->AddTimer("A", 10, true, Ticks::OnTime);
+  auto& other = win->AddTimer("B", 5, true, Ticks::OnTime);
   bool inside = false, overlapped = false;
   slow.Tick = [&] {
     inside = true;
@@ -75,11 +78,11 @@ TEST_F(Timers, TicksNeverRunInsideAnotherHandler) {
 }
 
 TEST_F(Timers, CatchUpTimerGetsEveryElapsedTickBeforeTheNextHandler) {
-  auto& casino = win->AddTimer("CasinoTimer", 1, true);
+  auto& casino = win->AddTimer("CasinoTimer", 1, true, Ticks::OnTime);
   casino.CatchUp = true;
   int count = 0;
   casino.Tick = [&] { ++count; };
-  auto& map = win->AddTimer("MapTimer", 40, true);
+  auto& map = win->AddTimer("MapTimer", 40, true, Ticks::OnTime);
   std::vector<int> seen;
   map.Tick = [&] { seen.push_back(count); };
   app->Advance(100);
@@ -96,7 +99,7 @@ TEST_F(Timers, LateTicksKeepTheirPlaceOnTheSchedule) {
     auto app = App::CreateHeadless();
     app->SetTimerLateness(TimerLateness::AsShipped(seed));
     Window win(*app, "Form1");
-    auto& t = win.AddTimer("EnemyTimer", interval, true);
+    auto& t = win.AddTimer("EnemyTimer", interval, true, Ticks::ReadChance);
     std::vector<long long> at;
     t.Tick = [&] { at.push_back(app->Now()); };
     app->Advance(interval * 500LL + interval - 1);
@@ -120,9 +123,33 @@ TEST_F(Timers, LateTicksKeepTheirPlaceOnTheSchedule) {
   }
 }
 
+TEST_F(Timers, OnlyTicksThatReadChanceRunLateTheOthersTickOnTheirMillisecond) {
+  app->SetTimerLateness(TimerLateness::AsShipped(7));
+  auto& chance = win->AddTimer("EnemyTimer", 800, true, Ticks::ReadChance);
+  auto& walk = win->AddTimer("MapTimer", 40, true, Ticks::OnTime);
+  auto& gate = win->AddTimer("AllowToShootTimer", 560, true, Ticks::OnTime);
+  std::vector<long long> late, walked, opened;
+  chance.Tick = [&] { late.push_back(app->Now()); };
+  walk.Tick = [&] { walked.push_back(app->Now()); };
+  gate.Tick = [&] {
+    opened.push_back(app->Now());
+    if (opened.size() == 5) gate.SetInterval(400);  // a restarted count is on time too
+  };
+  app->Advance(800 * 100 + 20);
+  ASSERT_EQ(walked.size(), 2000u);
+  for (size_t k = 0; k < walked.size(); ++k) EXPECT_EQ(walked[k], 40 * static_cast<long long>(k + 1));
+  ASSERT_GT(opened.size(), 5u);
+  for (long long k = 0; k < static_cast<long long>(opened.size()); ++k)
+    EXPECT_EQ(opened[k], k < 5 ? 560 * (k + 1) : 560 * 5 + 400 * (k - 4)) << k;
+  ASSERT_GE(late.size(), 99u);
+  std::set<long long> lateness;
+  for (size_t k = 0; k < late.size(); ++k) lateness.insert(late[k] - 800 * static_cast<long long>(k + 1));
+  EXPECT_GT(lateness.size(), 30u) << "the ticks that read chance still run late";
+}
+
 TEST_F(Timers, AnUnloadedWindowsTimersStop) {
   auto w2 = std::make_unique<Window>(*app, "Form2");
-  auto& t = w2->AddTimer("Timer1", 10, true);
+  auto& t = w2->AddTimer("Timer1", 10, true, Ticks::OnTime);
   int ticks = 0;
   t.Tick = [&] { ++ticks; };
   app->Advance(25);
@@ -135,44 +162,7 @@ TEST_F(Timers, AnUnloadedWindowsTimersStop) {
 
 namespace {
 
-// A real-loop backend on a clock the test moves: waiting lets the clock run on
-// by the whole wait, and a handler can make time pass inside itself. It keeps
-// the frames presented, with the areas each changed, and can deliver an exposure.
-class ScriptedClock : public Backend {
- public:
-  long long now = 0;
-  long long endAt = 0;
-  long long exposeAt = -1;
-  std::vector<long long> waits;
-  std::vector<std::pair<long long, std::vector<Rect>>> presents;
-  struct Quiet : AudioSink {
-    int OpenChannel() override { return 0; }
-    void CloseChannel(int) override {}
-    void Play(int, const std::string&, int, double) override {}
-    void Stop(int) override {}
-    bool Playing(int) const override { return false; }
-    void SetGain(int, double) override {}
-    void SetPlaysLeft(int, int) override {}
-  } quiet;
-  bool Headless() const override { return false; }
-  long long NowMs() override { return now; }
-  void Wait(long long timeout, std::vector<RawEvent>& out) override {
-    waits.push_back(timeout);
-    now += std::max(1LL, timeout);
-    if (exposeAt >= 0 && now >= exposeAt) {
-      RawEvent e;
-      e.type = RawEvent::Exposed;
-      out.push_back(e);
-      exposeAt = -1;
-    }
-    if (now >= endAt) out.push_back(RawEvent{});  // Quit
-  }
-  void Present(const Surface&, const std::vector<Rect>& changed) override {
-    presents.push_back({now, changed});
-  }
-  void WindowShown(bool) override {}
-  AudioSink& Audio() override { return quiet; }
-};
+using korvessa::bench::ScriptedClock;
 
 TEST(RealLoop, ALateTickIsNotFollowedByABurstAndTheLoopSleeps) {
   auto backend = std::make_unique<ScriptedClock>();
@@ -181,7 +171,7 @@ TEST(RealLoop, ALateTickIsNotFollowedByABurstAndTheLoopSleeps) {
   App app(std::move(backend));
   Window win(app, "Form1");
   win.Show();
-  auto& fast = win.AddTimer("EnemyTimer", 10, true);
+  auto& fast = win.AddTimer("EnemyTimer", 10, true, Ticks::ReadChance);
   std::vector<long long> ticks;
   fast.Tick = [&] {
     ticks.push_back(clock->now);
@@ -207,11 +197,11 @@ TEST(RealLoop, LateTicksKeepTheirPlaceAndTheCountersMoveByChanceBetweenThem) {
   app.SetTimerLateness(TimerLateness::AsShipped(3));
   Window win(app, "Form1");
   win.Show();
-  auto& casino = win.AddTimer("CasinoTimer", 1, true);
+  auto& casino = win.AddTimer("CasinoTimer", 1, true, Ticks::OnTime);
   casino.CatchUp = true;
   long long count = 0;
   casino.Tick = [&] { ++count; };
-  auto& enemy = win.AddTimer("EnemyTimer", 1400, true);
+  auto& enemy = win.AddTimer("EnemyTimer", 1400, true, Ticks::ReadChance);
   std::vector<long long> at, seen;
   enemy.Tick = [&] {
     at.push_back(clock->now);
@@ -230,6 +220,25 @@ TEST(RealLoop, LateTicksKeepTheirPlaceAndTheCountersMoveByChanceBetweenThem) {
   EXPECT_EQ(ones.size(), 10u) << "the last digit of the tick's moment takes every value";
 }
 
+TEST(SdlBackend, ShipsTheDesktopsLatenessForTheTicksThatReadChance) {
+  korvessa::testing::UseOffscreenSdl();
+  auto app = App::CreateSdl();
+  ASSERT_NE(app, nullptr) << "SDL could not start under the offscreen driver";
+  // Timers made at one moment: those that read chance are due over the whole
+  // span after their interval, the others on it.
+  Window win(*app, "Form1");
+  std::set<long long> chance, onTime;
+  for (int i = 0; i < 60; ++i) {
+    chance.insert(win.AddTimer("EnemyTimer", 1000, true, Ticks::ReadChance).Due() - app->Now());
+    onTime.insert(win.AddTimer("MapTimer", 1000, true, Ticks::OnTime).Due() - app->Now());
+  }
+  EXPECT_EQ(onTime, std::set<long long>{1000});
+  EXPECT_GE(*chance.begin(), 1000);
+  EXPECT_LT(*chance.rbegin(), 1000 + TimerLateness::kShippedBelowMs);
+  EXPECT_GT(*chance.rbegin() - *chance.begin(), TimerLateness::kShippedBelowMs / 2);
+  EXPECT_GT(chance.size(), 25u);
+}
+
 TEST(RealLoop, CatchUpTimerDoesNotWakeTheLoop) {
   auto backend = std::make_unique<ScriptedClock>();
   ScriptedClock* clock = backend.get();
@@ -237,11 +246,11 @@ TEST(RealLoop, CatchUpTimerDoesNotWakeTheLoop) {
   App app(std::move(backend));
   Window win(app, "Form1");
   win.Show();
-  auto& casino = win.AddTimer("CasinoTimer", 1, true);
+  auto& casino = win.AddTimer("CasinoTimer", 1, true, Ticks::OnTime);
   casino.CatchUp = true;
   long long count = 0;
   casino.Tick = [&] { ++count; };
-  auto& slow = win.AddTimer("NPCMsgTimer", 300, true);
+  auto& slow = win.AddTimer("NPCMsgTimer", 300, true, Ticks::OnTime);
   std::vector<long long> seen;
   slow.Tick = [&] { seen.push_back(count); };
   app.Run();
@@ -266,14 +275,14 @@ TEST(RealLoopFrames, TicksThatChangeNothingVisiblePresentNothingAndAnExposureRed
   talk.Move(150, 1500, 1500, 300);
   win.Show();
   // Ticks that write what is already there.
-  auto& quiet = win.AddTimer("TextTimer", 100, true);
+  auto& quiet = win.AddTimer("TextTimer", 100, true, Ticks::OnTime);
   int quietTicks = 0;
   quiet.Tick = [&] {
     ++quietTicks;
     talk.Caption = "";
   };
   // One tick that changes the caption.
-  auto& once = win.AddTimer("NPCMsgTimer", 1000, true);
+  auto& once = win.AddTimer("NPCMsgTimer", 1000, true, Ticks::OnTime);
   once.Tick = [&] {
     lbl.Caption = "100";
     once.Stop();

@@ -149,7 +149,7 @@ void WalkThePointerOverTheTown(Backend::SystemCursor arrow, Backend::SystemCurso
     // half a second after the window shows, when a display's own pointer
     // events for the new window have come in.
     Window stepper(*app, "Stepper");
-    auto& tick = stepper.AddTimer("Tick", 50, true);
+    auto& tick = stepper.AddTimer("Tick", 50, true, Ticks::OnTime);
     size_t step = 0;
     int waited = 0, settled = 0;
     tick.Tick = [&] {
