@@ -50,38 +50,62 @@ void App::End() {
   backend_->WindowShown(false);
 }
 
-void App::RunHandler(const std::function<void()>& fn) {
-  if (ended_) return;
-  if (depth_ == 0) CatchUpTimers();
-  ++depth_;
+// What throws is told in one line.
+template <class Fn>
+bool App::Guard(const char* what, Fn&& fn) noexcept {
   try {
     fn();
+    return true;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "korvessa: a handler failed: %s\n", e.what());
+    std::fprintf(stderr, "korvessa: %s: %s\n", what, e.what());
+  } catch (...) {
+    std::fprintf(stderr, "korvessa: %s\n", what);
   }
-  --depth_;
-  if (depth_ == 0) {
-    while (!deferred_.empty()) {
-      auto list = std::move(deferred_);
-      deferred_.clear();
-      for (auto& f : list) f();
-    }
+  return false;
+}
+
+// A template, so that no std::function (and no allocation) stands between a
+// handler and its guard.
+template <class Fn>
+void App::RunHandler(Fn&& fn) {
+  if (ended_) return;
+  if (depth_ == 0) CatchUpTimers();
+  if (!ended_) {
+    ++depth_;
+    Guard("a handler failed", fn);
+    --depth_;
+  }
+  if (depth_ == 0) RunDeferred();
+}
+
+void App::RunDeferred() {
+  while (!deferred_.empty()) {
+    auto list = std::move(deferred_);
+    deferred_.clear();
+    for (auto& f : list) Guard("a handler failed", f);
   }
 }
 
 void App::CatchUpTimers() {
-  for (Window* w : std::vector<Window*>(windows_)) {
-    for (auto& t : w->timers_) {
+  // By index rather than over a copy of the list: a tick may load or unload a
+  // window, and the catch-up needs no memory of its own.
+  for (std::size_t i = 0; i < windows_.size() && !ended_; ++i) {
+    for (auto& t : windows_[i]->timers_) {
       if (!t->CatchUp || !t->enabled_ || t->interval_ <= 0) continue;
       long long ticks = 0;
-      while (t->enabled_ && t->due_ <= now_ && ticks < kMaxCatchUpTicks) {
+      bool ticked = true;
+      // A tick that fails ends its timer's catch-up for now; the next
+      // handler brings the ticks still owed.
+      while (ticked && !ended_ && t->enabled_ && t->due_ <= now_ && ticks < kMaxCatchUpTicks) {
         t->due_ += t->interval_;
         ++ticks;
         ++depth_;
-        if (t->Tick) t->Tick();
+        ticked = Guard("a handler failed", [&t] {
+          if (t->Tick) t->Tick();
+        });
         --depth_;
       }
-      if (t->due_ <= now_) t->due_ = now_ + t->interval_;
+      if (ticked && t->due_ <= now_) t->due_ = now_ + t->interval_;
     }
   }
 }
@@ -196,11 +220,11 @@ int App::Run() {
     DrainQueue();
     if (ended_) break;
     PresentChanges();
-    backend_->SetCursor(CursorAt(pointerX_, pointerY_));
+    Guard("the cursor could not be set", [this] { backend_->SetCursor(CursorAt(pointerX_, pointerY_)); });
     long long next = NextDue(false);
     long long wait = next == kNever ? 500 : std::clamp(next - backend_->NowMs(), 0LL, 500LL);
     events.clear();
-    backend_->Wait(wait, events);
+    Guard("input could not be read", [&] { backend_->Wait(wait, events); });
     now_ = backend_->NowMs();
     for (const RawEvent& e : events) {
       if (ended_) break;
@@ -267,15 +291,19 @@ MouseEvent LocalEvent(const Control& c, int px, int py, int button, int shift) {
 }  // namespace
 
 void App::Dispatch(const RawEvent& e) {
-  switch (e.type) {
-    case RawEvent::MouseDown: DispatchMouseDown(e); break;
-    case RawEvent::MouseUp: DispatchMouseUp(e); break;
-    case RawEvent::MouseMove: DispatchMouseMove(e); break;
-    case RawEvent::KeyDown: DispatchKey(e); break;
-    case RawEvent::Text: DispatchText(e); break;
-    case RawEvent::Quit: End(); break;
-    case RawEvent::Exposed: exposed_ = true; break;
-  }
+  // What an event needs before its handlers run (a focus change's post, a
+  // copy of typed text) can fail too: the event is lost with one line.
+  Guard("an input event was lost", [this, &e] {
+    switch (e.type) {
+      case RawEvent::MouseDown: DispatchMouseDown(e); break;
+      case RawEvent::MouseUp: DispatchMouseUp(e); break;
+      case RawEvent::MouseMove: DispatchMouseMove(e); break;
+      case RawEvent::KeyDown: DispatchKey(e); break;
+      case RawEvent::Text: DispatchText(e); break;
+      case RawEvent::Quit: End(); break;
+      case RawEvent::Exposed: exposed_ = true; break;
+    }
+  });
 }
 
 void App::DispatchMouseDown(const RawEvent& e) {

@@ -85,7 +85,9 @@ class App {
 
   // The real loop, until End or the window is closed. It sleeps until the next
   // input or due timer or animation frame, and presents a frame only when
-  // what the front window shows has changed.
+  // what the front window shows has changed. No exception leaves it: a
+  // handler, a timer tick or a step of the loop that throws is skipped with
+  // one line, and the loop goes on.
   int Run();
   // Composes and presents the front window where it changed since the last
   // frame; false when nothing visible changed.
@@ -156,7 +158,11 @@ class App {
 
  private:
   bool PresentFrame();
-  void RunHandler(const std::function<void()>& fn);
+  template <class Fn>
+  bool Guard(const char* what, Fn&& fn) noexcept;
+  template <class Fn>
+  void RunHandler(Fn&& fn);
+  void RunDeferred();
   void CatchUpTimers();
   void DrainQueue();
   void Dispatch(const RawEvent& e);
