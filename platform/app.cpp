@@ -50,16 +50,23 @@ void App::End() {
   backend_->WindowShown(false);
 }
 
-// What throws is told in one line.
+void App::Fail(const char* what, const char* why) {
+  if (status_ == 0) std::fprintf(stderr, "korvessa: %s: %s\n", what, why);
+  status_ = 1;
+  End();
+}
+
+// What throws is told in one line, unless the program has already failed and
+// said why: the handler that failed it stops with the same exception.
 template <class Fn>
 bool App::Guard(const char* what, Fn&& fn) noexcept {
   try {
     fn();
     return true;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "korvessa: %s: %s\n", what, e.what());
+    if (status_ == 0) std::fprintf(stderr, "korvessa: %s: %s\n", what, e.what());
   } catch (...) {
-    std::fprintf(stderr, "korvessa: %s\n", what);
+    if (status_ == 0) std::fprintf(stderr, "korvessa: %s\n", what);
   }
   return false;
 }
@@ -232,7 +239,7 @@ int App::Run() {
       DrainQueue();
     }
   }
-  return 0;
+  return status_;
 }
 
 bool App::PresentChanges() {

@@ -1,6 +1,7 @@
 // No exception leaves the loop: a handler, a timer tick (a catch-up one too),
 // deferred work or a step of the loop itself that throws is skipped with one
-// line, and the loop goes on.
+// line, and the loop goes on; a program that fails ends with its one line
+// and a failing status.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -188,6 +189,36 @@ TEST(LoopGuards, ACatchUpTickOrDeferredWorkThatThrowsIsSkippedWithOneLine) {
   EXPECT_EQ(casino, 15);
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(deferred, 2);
+}
+
+// A failure that ends the program is told once, by itself: the handler it
+// stops, with the exception that made it, adds no line of its own, nothing
+// runs after it, and the loop returns a failing status.
+TEST(LoopGuards, AProgramThatFailsEndsWithOneLineAndAFailingStatus) {
+  auto silent = App::CreateHeadless();
+  auto backend = std::make_unique<ScriptedInput>(silent->Audio());
+  ScriptedInput& input = *backend;
+  App app(std::move(backend));
+  input.app = &app;
+  input.script.assign(100, {});
+  Window win(app, "Form1");
+  win.Show();
+  auto& timer = win.AddTimer("EnemyTimer", 10, true);
+  int ticks = 0;
+  timer.Tick = [&] {
+    if (++ticks < 3) return;
+    app.Fail("the main window could not be built", "std::bad_alloc");
+    throw std::bad_alloc();
+  };
+  ::testing::internal::CaptureStderr();
+  const int rc = app.Run();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(rc, 1);
+  EXPECT_EQ(app.Status(), 1);
+  EXPECT_TRUE(app.Ended());
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(err, "korvessa: the main window could not be built: std::bad_alloc\n");
+  EXPECT_LT(input.played, input.script.size());
 }
 
 }  // namespace
