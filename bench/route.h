@@ -11,9 +11,10 @@
 namespace korvessa::bench {
 
 // A new character, as a player makes one: a name, a stat (caption index
-// 7..11), and the three skill points on the weapon skill. The tests make
-// their characters this way too.
-inline void MakeCharacter(plat::App& app, Form1& f, std::string_view name = "Ким", int statIndex = 8) {
+// 7..11), and the three skill points on the weapon skill; the sheet's button
+// is pressed, not yet released. MakeCharacter releases it too. The tests
+// make their characters this way too.
+inline void FillInCharacter(plat::App& app, Form1& f, std::string_view name = "Ким", int statIndex = 8) {
   auto pressAndRelease = [&](const plat::Control& c) {
     app.PressOn(c);
     app.ReleaseOn(c);
@@ -26,7 +27,12 @@ inline void MakeCharacter(plat::App& app, Form1& f, std::string_view name = "К�
   pressAndRelease(f.SkillLbl[statIndex]);
   for (int i = 0; i < 3; ++i) pressAndRelease(f.SkillLbl[0]);
   app.MoveOver(f.CharOk);
-  pressAndRelease(f.CharOk);
+  app.PressOn(f.CharOk);
+}
+
+inline void MakeCharacter(plat::App& app, Form1& f, std::string_view name = "Ким", int statIndex = 8) {
+  FillInCharacter(app, f, name, statIndex);
+  app.ReleaseOn(f.CharOk);
 }
 
 // The map as the intro hands over to it, with the marker's first walk to the

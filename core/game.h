@@ -26,7 +26,9 @@ class Game {
 
   // A window is loaded when it is first needed (its load runs then) and
   // unloaded after the handler that asked has returned; a later load starts
-  // it afresh.
+  // it afresh. A window that cannot be built (its design or its load throws)
+  // is none: the program fails with one line, and the exception goes on to
+  // stop whoever asked for it.
   Form1& MainWindow();
   Form1* LoadedMainWindow() const { return form1_.get(); }
   void ShowMainWindow();
@@ -46,6 +48,8 @@ class Game {
   void EndProgram();
 
  private:
+  template <class T>
+  T& Build(std::unique_ptr<T>& slot, const char* what);
   template <class T>
   void Unload(std::unique_ptr<T>& slot);
   std::unique_ptr<Form1> form1_;

@@ -50,38 +50,70 @@ void App::End() {
   backend_->WindowShown(false);
 }
 
-void App::RunHandler(const std::function<void()>& fn) {
-  if (ended_) return;
-  if (depth_ == 0) CatchUpTimers();
-  ++depth_;
+void App::Fail(const char* what, const char* why) {
+  if (status_ == 0) std::fprintf(stderr, "korvessa: %s: %s\n", what, why);
+  status_ = 1;
+  End();
+}
+
+// What throws is told in one line, unless the program has already failed and
+// said why (the handler that failed it stops with the same exception), or
+// there is nothing new to tell (`what` is null).
+template <class Fn>
+bool App::Guard(const char* what, Fn&& fn) noexcept {
   try {
     fn();
+    return true;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "korvessa: a handler failed: %s\n", e.what());
+    if (status_ == 0 && what) std::fprintf(stderr, "korvessa: %s: %s\n", what, e.what());
+  } catch (...) {
+    if (status_ == 0 && what) std::fprintf(stderr, "korvessa: %s\n", what);
   }
-  --depth_;
-  if (depth_ == 0) {
-    while (!deferred_.empty()) {
-      auto list = std::move(deferred_);
-      deferred_.clear();
-      for (auto& f : list) f();
-    }
+  return false;
+}
+
+// A template, so that no std::function (and no allocation) stands between a
+// handler and its guard.
+template <class Fn>
+void App::RunHandler(Fn&& fn) {
+  if (ended_) return;
+  if (depth_ == 0) CatchUpTimers();
+  if (!ended_) {
+    ++depth_;
+    Guard("a handler failed", fn);
+    --depth_;
+  }
+  if (depth_ == 0) RunDeferred();
+}
+
+void App::RunDeferred() {
+  while (!deferred_.empty()) {
+    auto list = std::move(deferred_);
+    deferred_.clear();
+    for (auto& f : list) Guard("a handler failed", f);
   }
 }
 
 void App::CatchUpTimers() {
-  for (Window* w : std::vector<Window*>(windows_)) {
-    for (auto& t : w->timers_) {
+  // By index rather than over a copy of the list: a tick may load or unload a
+  // window, and the catch-up needs no memory of its own.
+  for (std::size_t i = 0; i < windows_.size() && !ended_; ++i) {
+    for (auto& t : windows_[i]->timers_) {
       if (!t->CatchUp || !t->enabled_ || t->interval_ <= 0) continue;
       long long ticks = 0;
-      while (t->enabled_ && t->due_ <= now_ && ticks < kMaxCatchUpTicks) {
+      bool ticked = true;
+      // A tick that fails ends its timer's catch-up for now; the next
+      // handler brings the ticks still owed.
+      while (ticked && !ended_ && t->enabled_ && t->due_ <= now_ && ticks < kMaxCatchUpTicks) {
         t->due_ += t->interval_;
         ++ticks;
         ++depth_;
-        if (t->Tick) t->Tick();
+        ticked = Guard("a handler failed", [&t] {
+          if (t->Tick) t->Tick();
+        });
         --depth_;
       }
-      if (t->due_ <= now_) t->due_ = now_ + t->interval_;
+      if (ticked && t->due_ <= now_) t->due_ = now_ + t->interval_;
     }
   }
 }
@@ -148,11 +180,7 @@ bool App::RunDueAt(long long limit) {
     if (depth_ == 0) CatchUpTimers();
     // A frame step can post events; out of memory, it is skipped like a
     // handler that failed, and the figure goes on from the clock.
-    try {
-      anim->Advance();
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "korvessa: an animation step failed: %s\n", e.what());
-    }
+    Guard("an animation step failed", [anim] { anim->Advance(); });
   }
   DrainQueue();
   return true;
@@ -197,11 +225,11 @@ int App::Run() {
     DrainQueue();
     if (ended_) break;
     PresentChanges();
-    backend_->SetCursor(CursorAt(pointerX_, pointerY_));
+    Guard("the cursor could not be set", [this] { backend_->SetCursor(CursorAt(pointerX_, pointerY_)); });
     long long next = NextDue(false);
     long long wait = next == kNever ? 500 : std::clamp(next - backend_->NowMs(), 0LL, 500LL);
     events.clear();
-    backend_->Wait(wait, events);
+    Guard("input could not be read", [&] { backend_->Wait(wait, events); });
     now_ = backend_->NowMs();
     for (const RawEvent& e : events) {
       if (ended_) break;
@@ -209,23 +237,22 @@ int App::Run() {
       DrainQueue();
     }
   }
-  return 0;
+  return status_;
 }
 
 bool App::PresentChanges() {
   // A frame that cannot be composed (no memory left for its steps or its
   // buffer) is skipped with one line, and the next one is drawn whole.
-  try {
-    const bool presented = PresentFrame();
+  bool presented = false;
+  if (Guard(frameFailed_ ? nullptr : "a frame could not be drawn",
+            [&] { presented = PresentFrame(); })) {
     frameFailed_ = false;
     return presented;
-  } catch (const std::exception& e) {
-    if (!frameFailed_) std::fprintf(stderr, "korvessa: a frame could not be drawn: %s\n", e.what());
-    frameFailed_ = true;
-    exposed_ = true;
-    next_.clear();
-    return false;
   }
+  frameFailed_ = true;
+  exposed_ = true;
+  next_.clear();
+  return false;
 }
 
 bool App::PresentFrame() {
@@ -268,15 +295,19 @@ MouseEvent LocalEvent(const Control& c, int px, int py, int button, int shift) {
 }  // namespace
 
 void App::Dispatch(const RawEvent& e) {
-  switch (e.type) {
-    case RawEvent::MouseDown: DispatchMouseDown(e); break;
-    case RawEvent::MouseUp: DispatchMouseUp(e); break;
-    case RawEvent::MouseMove: DispatchMouseMove(e); break;
-    case RawEvent::KeyDown: DispatchKey(e); break;
-    case RawEvent::Text: DispatchText(e); break;
-    case RawEvent::Quit: End(); break;
-    case RawEvent::Exposed: exposed_ = true; break;
-  }
+  // What an event needs before its handlers run (a focus change's post, a
+  // copy of typed text) can fail too: the event is lost with one line.
+  Guard("an input event was lost", [this, &e] {
+    switch (e.type) {
+      case RawEvent::MouseDown: DispatchMouseDown(e); break;
+      case RawEvent::MouseUp: DispatchMouseUp(e); break;
+      case RawEvent::MouseMove: DispatchMouseMove(e); break;
+      case RawEvent::KeyDown: DispatchKey(e); break;
+      case RawEvent::Text: DispatchText(e); break;
+      case RawEvent::Quit: End(); break;
+      case RawEvent::Exposed: exposed_ = true; break;
+    }
+  });
 }
 
 void App::DispatchMouseDown(const RawEvent& e) {

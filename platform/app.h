@@ -87,10 +87,18 @@ class App {
   // Ends the program: every window closes.
   void End();
   bool Ended() const { return ended_; }
+  // Ends the program with a failing status, after one line on stderr: what
+  // could not be done, and why. What the handler under way throws after this
+  // is not told again.
+  void Fail(const char* what, const char* why);
+  // What Run returns: 0, or 1 once the program has failed.
+  int Status() const { return status_; }
 
   // The real loop, until End or the window is closed. It sleeps until the next
   // input or due timer or animation frame, and presents a frame only when
-  // what the front window shows has changed.
+  // what the front window shows has changed. No exception leaves it: a
+  // handler, a timer tick or a step of the loop that throws is skipped with
+  // one line, and the loop goes on.
   int Run();
   // Composes and presents the front window where it changed since the last
   // frame; false when nothing visible changed.
@@ -163,7 +171,11 @@ class App {
 
  private:
   bool PresentFrame();
-  void RunHandler(const std::function<void()>& fn);
+  template <class Fn>
+  bool Guard(const char* what, Fn&& fn) noexcept;
+  template <class Fn>
+  void RunHandler(Fn&& fn);
+  void RunDeferred();
   void CatchUpTimers();
   void DrainQueue();
   void Dispatch(const RawEvent& e);
@@ -179,6 +191,7 @@ class App {
   long long now_ = 0;
   int depth_ = 0;
   bool ended_ = false;
+  int status_ = 0;
   bool exposed_ = true;  // the next frame is drawn whole
   Surface frame_;
   std::vector<DrawStep> shown_, next_;

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <random>
 #include <system_error>
 #include <vector>
@@ -54,17 +56,34 @@ std::pair<fs::path, std::vector<std::string>> Split(std::string_view path) {
   return {base, parts};
 }
 
+// Gives `fn` the name of each entry of a folder (but "." and "..") until it
+// answers true. The folder is read with readdir: the standard library's
+// directory iterator ends the program when memory runs short, as it builds
+// each entry's path where it may not throw; here that throws bad_alloc.
+template <class Fn>
+void ForEachEntry(const fs::path& dir, Fn&& fn) {
+  std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(dir.c_str()), ::closedir);
+  if (!folder) return;
+  while (const dirent* e = ::readdir(folder.get())) {
+    const std::string_view name = e->d_name;
+    if (name == "." || name == "..") continue;
+    if (fn(name)) return;
+  }
+}
+
 // Finds an entry of dir named `part`, in any letter case.
 std::optional<fs::path> Match(const fs::path& dir, const std::string& part) {
   std::error_code ec;
   fs::path exact = dir / part;
   if (fs::exists(exact, ec)) return exact;
-  std::string want = Lower(part);
-  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
-       it.increment(ec)) {
-    if (Lower(it->path().filename().string()) == want) return it->path();
-  }
-  return std::nullopt;
+  const std::string want = Lower(part);
+  std::optional<fs::path> found;
+  ForEachEntry(dir, [&](std::string_view name) {
+    if (Lower(name) != want) return false;
+    found = dir / name;
+    return true;
+  });
+  return found;
 }
 }  // namespace
 
@@ -278,14 +297,14 @@ int CreateFresh(const fs::path& target, fs::path& temp) {
 void RemoveStaleTemps(const fs::path& target) {
   const std::string name = target.filename().string();
   const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  std::error_code ec;
-  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
-       it.increment(ec)) {
-    if (!IsTempName(it->path().filename().string(), name)) continue;
+  ForEachEntry(dir, [&](std::string_view entry) {
+    if (!IsTempName(entry, name)) return false;
+    const fs::path stale = dir / entry;
     struct stat st {};
-    if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1)
-      ::unlink(it->path().c_str());
-  }
+    if (::lstat(stale.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1)
+      ::unlink(stale.c_str());
+    return false;
+  });
 }
 
 // Flushes a folder, so that a rename in it survives a power loss. Some file

@@ -4,8 +4,10 @@
 // Cyrillic; DejaVu stands in where it is missing, and draws the regular face.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -41,45 +43,67 @@ const char* const kBold[] = {
 int LineSpacing(int pixelSize) { return static_cast<int>(std::lround(pixelSize * 1.1)); }
 
 struct FontCache {
-  bool tried = false;
   bool ok = false;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts;
+  bool toldInit = false;
+  bool closed = false;
+  bool noneInstalled[2] = {false, false};  // regular, bold
+  bool toldNone = false;
+  struct Opened {
+    TTF_Font* font = nullptr;
+    bool told = false;  // its failure to open has had its line
+  };
+  std::map<std::pair<int, bool>, Opened> fonts;
   std::unordered_map<std::string, Surface> glyphRuns;
 
   // At the program's end the fonts are closed, and the library that only
   // this cache starts: nothing it opened outlives it.
   ~FontCache() {
-    for (auto& [key, font] : fonts)
-      if (font) TTF_CloseFont(font);
+    for (auto& [key, f] : fonts)
+      if (f.font) TTF_CloseFont(f.font);
     fonts.clear();
     if (ok && TTF_WasInit()) TTF_Quit();
-    ok = false;  // text asked for after this is not drawn
+    closed = true;  // text asked for after this is not drawn
   }
 
+  // A font that could not be opened (the library could not start, or a file
+  // that is there could not be read, as when memory runs short) is tried
+  // again when next asked for, with one line for its first failure; only
+  // when none of the files is there at all is that face given up for good.
   TTF_Font* Get(const Font& f) {
-    if (!tried) {
-      tried = true;
+    if (closed || noneInstalled[f.bold]) return nullptr;
+    if (!ok) {
       ok = TTF_WasInit() || TTF_Init() == 0;
-      if (!ok) std::fprintf(stderr, "korvessa: no text: %s\n", TTF_GetError());
+      if (!ok) {
+        if (!toldInit) std::fprintf(stderr, "korvessa: no text for now: %s\n", TTF_GetError());
+        toldInit = true;
+        return nullptr;
+      }
     }
-    if (!ok) return nullptr;
-    int px = FontPixelSize(f);
-    auto key = std::make_pair(px, f.bold);
-    auto it = fonts.find(key);
-    if (it != fonts.end()) return it->second;
-    TTF_Font* font = nullptr;
+    const int px = FontPixelSize(f);
+    Opened& entry = fonts[std::make_pair(px, f.bold)];
+    if (entry.font) return entry.font;
+    const char* failed = nullptr;
+    char why[256] = "";
     for (const char* path : f.bold ? kBold : kRegular) {
-      font = TTF_OpenFont(path, px);
-      if (font) break;
+      entry.font = TTF_OpenFont(path, px);
+      if (entry.font) return entry.font;
+      if (::access(path, F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR)) continue;
+      if (!failed) {
+        failed = path;
+        std::snprintf(why, sizeof why, "%s", TTF_GetError());
+      }
     }
-    if (!font) {
-      static bool told = false;
-      if (!told)
+    if (!failed) {
+      noneInstalled[f.bold] = true;
+      if (!toldNone)
         std::fprintf(stderr, "korvessa: neither Liberation Sans nor DejaVu is installed; text is not drawn\n");
-      told = true;
+      toldNone = true;
+    } else if (!entry.told) {
+      entry.told = true;
+      std::fprintf(stderr, "korvessa: cannot open the font %s at %d pixels (%s); its text is not drawn for now\n",
+                   failed, px, why);
     }
-    fonts[key] = font;
-    return font;
+    return nullptr;
   }
 };
 

@@ -9,13 +9,15 @@
 
 namespace plat {
 
+// Out of memory, what is made is owned before anything else can throw, so a
+// window that cannot be built whole leaks nothing and leaves no control behind.
 Window::Window(App& app, std::string name) : Caption(name), app_(&app), name_(std::move(name)) {
-  auto* root = new PictureBox(*this, nullptr, name_, -1);
+  std::unique_ptr<PictureBox> root(new PictureBox(*this, nullptr, name_, -1));
   root->Width = 6870;
   root->Height = 6675;
   root->ScaleMode = Scale::Twips;
-  root_ = root;
-  controls_.emplace_back(root);
+  root_ = root.get();
+  controls_.push_back(std::move(root));
   app_->AddWindow(this);
 }
 
@@ -45,22 +47,31 @@ void Window::Hide() {
 }
 
 Timer& Window::AddTimer(std::string name, int intervalMs, bool enabled, Ticks kind) {
-  auto* t = new Timer(*this, std::move(name), kind);
-  timers_.emplace_back(t);
+  std::unique_ptr<Timer> owned(new Timer(*this, std::move(name), kind));
+  Timer* t = owned.get();
+  timers_.push_back(std::move(owned));
   t->SetInterval(intervalMs);
   t->SetEnabled(enabled);
   return *t;
 }
 
 MediaPlayer& Window::AddPlayer(std::string name) {
-  auto* p = new MediaPlayer(*this, std::move(name));
-  players_.emplace_back(p);
+  std::unique_ptr<MediaPlayer> owned(new MediaPlayer(*this, std::move(name)));
+  MediaPlayer* p = owned.get();
+  players_.push_back(std::move(owned));
   return *p;
 }
 
 void Window::Adopt(std::unique_ptr<Control> c) {
-  if (c->parent_) c->parent_->children_.push_back(c.get());
+  Control* raw = c.get();
   controls_.push_back(std::move(c));
+  if (!raw->parent_) return;
+  try {
+    raw->parent_->children_.push_back(raw);
+  } catch (...) {
+    controls_.pop_back();  // the parent never lists a control that is gone
+    throw;
+  }
 }
 
 Control& Window::CloneCell(const Control& cell, int newIndex) {

@@ -1,0 +1,174 @@
+// The game on a machine that runs out of memory: a window that cannot be
+// built ends the game with one line and a failing status, never a splash
+// that cannot be left or a screen with no window; a handler that runs out
+// in play is skipped with one line, and the game goes on.
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/route.h"
+#include "tests/support/alloc_faults.h"
+#include "tests/support/game_fixture.h"
+
+namespace korvessa::testing {
+namespace {
+
+using namespace plat;
+
+std::vector<std::string> LinesOf(const std::string& s) {
+  std::vector<std::string> lines;
+  std::istringstream in(s);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+long Count(const std::vector<std::string>& lines, const std::string& part) {
+  return std::count_if(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+// Some `samples` points from 0 to `last`, spread evenly, both ends included.
+std::vector<long> Spread(long last, long samples) {
+  std::vector<long> at;
+  for (long k = 0; k < samples; ++k) at.push_back(last * k / (samples - 1));
+  return at;
+}
+
+class ShortMemory : public GameTest {
+ protected:
+  // Runs `steps` with memory for `allowed` more allocations and none after;
+  // what escapes is returned (empty when nothing did), and stderr in `err`.
+  template <class Steps>
+  std::string RunShort(long allowed, Steps steps, std::string& err) {
+    std::string escaped;
+    ::testing::internal::CaptureStderr();
+    {
+      AllocationLimit limit(allowed);
+      try {
+        steps();
+      } catch (const std::exception& e) {
+        escaped = e.what();
+      }
+    }
+    err = ::testing::internal::GetCapturedStderr();
+    return escaped;
+  }
+
+  // The game ended for a window that could not be built: that one line is
+  // its last, and it says which window.
+  void ExpectEndedFor(const char* window, const std::string& err) {
+    EXPECT_EQ(App().Status(), 1);
+    const std::vector<std::string> lines = LinesOf(err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(Count(lines, "cannot go on"), 1) << err;
+    EXPECT_NE(lines.back().find(std::string(window) + " could not be built, and the game cannot go on"),
+              std::string::npos)
+        << err;
+  }
+};
+
+TEST_F(ShortMemory, TheStartReachesTheMainMenuOrEndsWithOneLineWhereverMemoryRunsOut) {
+  const long before = AllocationsMade();
+  StartToMainMenu();
+  const long needed = AllocationsMade() - before;
+  ASSERT_GT(needed, 1000);
+
+  int ended = 0, reached = 0;
+  for (long n : Spread(needed, 60)) {
+    SCOPED_TRACE("after " + std::to_string(n) + " of " + std::to_string(needed) + " allocations");
+    SetUp();
+    std::string err;
+    EXPECT_EQ(RunShort(n, [&] {
+                G().Start();
+                Advance(850);
+              }, err),
+              "");
+    if (App().Ended()) {
+      ++ended;
+      // Nothing half built is left: the window that failed is gone whole.
+      EXPECT_EQ(G().LoadedMainWindow(), nullptr);
+      ExpectEndedFor(G().LoadedSplash() ? "the main window" : "the splash window", err);
+      if (n == 0) {
+        EXPECT_EQ(G().LoadedSplash(), nullptr);
+      }
+    } else {
+      ++reached;
+      EXPECT_EQ(App().Status(), 0);
+      ASSERT_NE(G().LoadedMainWindow(), nullptr) << err;
+      EXPECT_EQ(App().FrontWindow(), &F().win);
+      EXPECT_TRUE(F().MainMenu.EffectivelyVisible());
+    }
+    if (HasFailure()) break;
+  }
+  // The points fall both within the windows' build and after it.
+  EXPECT_GT(ended, 0);
+  EXPECT_GT(reached, 0);
+}
+
+// The new game hides the main window before the movie window shows: that
+// window not built would leave no window on show at all.
+TEST_F(ShortMemory, TheNewGameGoesOnToTheMovieOrEndsWithOneLineWhereverMemoryRunsOut) {
+  auto toTheLastPress = [&] {
+    StartToMainMenu();
+    bench::FillInCharacter(App(), F());
+  };
+  SetUp();
+  ASSERT_NO_FATAL_FAILURE(toTheLastPress());
+  const long before = AllocationsMade();
+  Release(F().CharOk);
+  Advance(100);
+  const long needed = AllocationsMade() - before;
+  ASSERT_NE(G().LoadedMovieWindow(), nullptr);
+  ASSERT_EQ(App().FrontWindow(), &G().LoadedMovieWindow()->win);
+
+  int ended = 0, shown = 0;
+  for (long n : Spread(needed, 40)) {
+    SCOPED_TRACE("after " + std::to_string(n) + " of " + std::to_string(needed) + " allocations");
+    SetUp();
+    ASSERT_NO_FATAL_FAILURE(toTheLastPress());
+    std::string err;
+    EXPECT_EQ(RunShort(n, [&] {
+                Release(F().CharOk);
+                Advance(100);
+              }, err),
+              "");
+    if (App().Ended()) {
+      ++ended;
+      EXPECT_EQ(G().LoadedMovieWindow(), nullptr);
+      ExpectEndedFor("the movie window", err);
+    } else {
+      // The press was skipped and the sheet is still up, or the movie plays.
+      EXPECT_EQ(App().Status(), 0);
+      ASSERT_NE(App().FrontWindow(), nullptr) << err;
+      shown += G().LoadedMovieWindow() != nullptr;
+    }
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(ended, 0);
+  EXPECT_GT(shown, 0);
+}
+
+// Out of memory in play, a handler is skipped with its one line, as ever, and
+// the game does not end for it: the same press works once there is room.
+TEST_F(ShortMemory, AHandlerThatRunsOutInPlayIsSkippedAndTheGameGoesOn) {
+  StartToMainMenu();
+  Form1& f = F();
+  std::string err;
+  EXPECT_EQ(RunShort(0, [&] { PressAndRelease(f.B3); }, err), "");
+  EXPECT_FALSE(App().Ended());
+  EXPECT_EQ(App().Status(), 0);
+  const std::vector<std::string> lines = LinesOf(err);
+  EXPECT_FALSE(lines.empty());
+  EXPECT_EQ(Count(lines, "korvessa: a handler failed: std::bad_alloc"), static_cast<long>(lines.size()))
+      << err;
+  EXPECT_EQ(App().FrontWindow(), &f.win);
+
+  PressAndRelease(f.B3);
+  ASSERT_NE(G().LoadedSplash(), nullptr);
+  EXPECT_EQ(App().FrontWindow(), &G().LoadedSplash()->win);
+  EXPECT_TRUE(G().LoadedSplash()->castlabel.Visible);
+}
+
+}  // namespace
+}  // namespace korvessa::testing

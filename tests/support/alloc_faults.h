@@ -1,0 +1,24 @@
+// A machine that runs out of memory, for tests. A program linked with this
+// gets its own operator new, which counts what it gives and, while an
+// AllocationLimit lives, gives `allowed` more allocations and then throws
+// std::bad_alloc at every one until the limit goes. Only operator new is
+// limited: what the C libraries take with malloc is not.
+#pragma once
+
+namespace korvessa::testing {
+
+class AllocationLimit {
+ public:
+  explicit AllocationLimit(long allowed);
+  ~AllocationLimit();
+  AllocationLimit(const AllocationLimit&) = delete;
+  AllocationLimit& operator=(const AllocationLimit&) = delete;
+
+  // How many allocations it has refused so far.
+  long Refused() const;
+};
+
+// How many allocations operator new has made in this program.
+long AllocationsMade();
+
+}  // namespace korvessa::testing
