@@ -20,6 +20,34 @@
 
 namespace korvessa::testing {
 
+// libjpeg's compressor writing into memory; Finish hands over its bytes.
+struct MemoryJpeg {
+  jpeg_compress_struct c;
+  jpeg_error_mgr err;
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  MemoryJpeg() {
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    jpeg_mem_dest(&c, &out, &size);
+  }
+  MemoryJpeg(const MemoryJpeg&) = delete;
+  MemoryJpeg& operator=(const MemoryJpeg&) = delete;
+  ~MemoryJpeg() {
+    jpeg_destroy_compress(&c);
+    std::free(out);
+  }
+  void UseScans(const std::vector<jpeg_scan_info>& scans) {
+    if (scans.empty()) return;
+    c.scan_info = scans.data();
+    c.num_scans = static_cast<int>(scans.size());
+  }
+  std::string Finish() {
+    jpeg_finish_compress(&c);
+    return std::string(reinterpret_cast<char*>(out), size);
+  }
+};
+
 // A w x h JPEG, grey (one component), in colour (three) or in the inks of
 // print (four, CMYK), of a diagonal ramp or, with `noise`, of pixels no
 // coder can shrink. No component is subsampled unless `subsampled` halves
@@ -36,13 +64,8 @@ struct JpegSpec {
 };
 inline std::string EncodeJpeg(int w, int h, bool progressive = false,
                               const std::vector<jpeg_scan_info>& scans = {}, JpegSpec spec = {}) {
-  jpeg_compress_struct c;
-  jpeg_error_mgr err;
-  c.err = jpeg_std_error(&err);
-  jpeg_create_compress(&c);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&c, &out, &size);
+  MemoryJpeg m;
+  jpeg_compress_struct& c = m.c;
   c.image_width = static_cast<JDIMENSION>(w);
   c.image_height = static_cast<JDIMENSION>(h);
   c.input_components = spec.components;
@@ -54,10 +77,7 @@ inline std::string EncodeJpeg(int w, int h, bool progressive = false,
     c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = spec.subsampled && i == 0 ? 2 : 1;
   c.arith_code = spec.arithmetic ? TRUE : FALSE;
   if (progressive) jpeg_simple_progression(&c);
-  if (!scans.empty()) {
-    c.scan_info = scans.data();
-    c.num_scans = static_cast<int>(scans.size());
-  }
+  m.UseScans(scans);
   jpeg_start_compress(&c, TRUE);
   std::vector<unsigned char> row(static_cast<std::size_t>(w) * spec.components);
   std::uint32_t seed = 12345;
@@ -69,11 +89,7 @@ inline std::string EncodeJpeg(int w, int h, bool progressive = false,
     JSAMPROW r = row.data();
     jpeg_write_scanlines(&c, &r, 1);
   }
-  jpeg_finish_compress(&c);
-  jpeg_destroy_compress(&c);
-  std::string bytes(reinterpret_cast<char*>(out), size);
-  std::free(out);
-  return bytes;
+  return m.Finish();
 }
 
 // A side x side JPEG, grey or in colour with none subsampled, written from
@@ -83,13 +99,8 @@ inline std::string EncodeJpeg(int w, int h, bool progressive = false,
 // is the costliest data a scan can hold. `scans` as for EncodeJpeg.
 inline std::string JpegOfCoefficients(int side, int components, bool arithmetic, int most,
                                       const std::vector<jpeg_scan_info>& scans = {}) {
-  jpeg_compress_struct c;
-  jpeg_error_mgr err;
-  c.err = jpeg_std_error(&err);
-  jpeg_create_compress(&c);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&c, &out, &size);
+  MemoryJpeg m;
+  jpeg_compress_struct& c = m.c;
   c.image_width = c.image_height = static_cast<JDIMENSION>(side);
   c.input_components = components;
   c.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
@@ -97,10 +108,7 @@ inline std::string JpegOfCoefficients(int side, int components, bool arithmetic,
   jpeg_set_quality(&c, 100, TRUE);
   for (int i = 0; i < c.num_components; ++i) c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
   c.arith_code = arithmetic ? TRUE : FALSE;
-  if (!scans.empty()) {
-    c.scan_info = scans.data();
-    c.num_scans = static_cast<int>(scans.size());
-  }
+  m.UseScans(scans);
   const JDIMENSION blocks = static_cast<JDIMENSION>((side + 7) / 8);
   std::vector<jvirt_barray_ptr> arrays(static_cast<std::size_t>(components));
   for (auto& a : arrays) a = c.mem->request_virt_barray(reinterpret_cast<j_common_ptr>(&c), JPOOL_IMAGE, FALSE, blocks, blocks, 1);
@@ -117,11 +125,7 @@ inline std::string JpegOfCoefficients(int side, int components, bool arithmetic,
         }
     }
   jpeg_write_coefficients(&c, arrays.data());
-  jpeg_finish_compress(&c);
-  jpeg_destroy_compress(&c);
-  std::string bytes(reinterpret_cast<char*>(out), size);
-  std::free(out);
-  return bytes;
+  return m.Finish();
 }
 
 // A legal progression of many scans for one grey component: the DC in one
