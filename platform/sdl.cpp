@@ -234,6 +234,8 @@ class SdlBackend : public Backend {
               const_cast<std::uint32_t*>(pic->image.Pixels().data()), pic->Width(), pic->Height(),
               32, pic->Width() * 4, SDL_PIXELFORMAT_ARGB8888);
           if (s) {
+            // A picture file carries no hot spot: every cursor points from its
+            // top left corner, as the game's own pictures are drawn.
             c = SDL_CreateColorCursor(s, 0, 0);
             SDL_FreeSurface(s);
           }

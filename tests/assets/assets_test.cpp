@@ -544,17 +544,23 @@ TEST_F(AssetFiles, HolderPicturesAreToldApart) {
 }
 
 TEST_F(AssetFiles, CursorsPointFromTheirHotSpots) {
-  const Image arrow = LoadPicture(File("Gfx/Ui/Cursor"));
-  ASSERT_EQ(arrow.w, 32);
-  EXPECT_TRUE(Opaque(arrow.At(0, 0))) << "the tip is the top left corner";
-  EXPECT_FALSE(Opaque(arrow.At(31, 0)));
-  EXPECT_FALSE(Opaque(arrow.At(31, 31)));
+  // The window system is told every cursor's hot spot is its top left
+  // corner: the picture must point from there, or a click lands where the
+  // player does not see it.
+  for (const char* name : {"Gfx/Ui/Cursor", "Gfx/Ui/ExitCursor"}) {
+    SCOPED_TRACE(name);
+    const Image pointer = LoadPicture(File(name));
+    ASSERT_EQ(pointer.w, 32);
+    EXPECT_TRUE(Opaque(pointer.At(0, 0))) << "the tip is the top left corner";
+    EXPECT_FALSE(Opaque(pointer.At(31, 0)));
+    const Bounds b = FigureBounds(pointer);
+    EXPECT_EQ(b.left, 0);
+    EXPECT_EQ(b.top, 0);
+  }
+  // The exit's pointer has its arrow out to the right, down its right edge.
   const Image exit = LoadPicture(File("Gfx/Ui/ExitCursor"));
-  const Bounds b = FigureBounds(exit);
-  // Pointing right: the shape reaches farther right of its middle than left.
-  EXPECT_GT(b.right - 16, 16 - b.left - 4);
-  EXPECT_TRUE(Opaque(exit.At(16, 16)));
-  EXPECT_FALSE(Opaque(exit.At(0, 0)));
+  EXPECT_TRUE(Opaque(exit.At(28, 24)));
+  EXPECT_FALSE(Opaque(LoadPicture(File("Gfx/Ui/Cursor")).At(28, 24)));
 }
 
 // The end movie composes the sprite with merge-paint of the mask, then an

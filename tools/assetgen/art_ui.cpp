@@ -189,27 +189,32 @@ Canvas MarkerIcon(int which) {
   return c;
 }
 
-// The game's pointer: the hot spot is the arrow's tip at the top left corner.
+// The pointer's arrow, its tip at the top left corner: every cursor's hot
+// spot is there, since a picture file carries none of its own.
+void PointerArrow(Canvas& c, Argb face, Argb light) {
+  c.Polygon({{0, 0}, {0, 21}, {5, 16.5f}, {9, 25}, {13, 23}, {9, 15}, {16, 15}}, Rgb(16, 12, 8));
+  c.Polygon({{1.3f, 2.5f}, {1.3f, 18.5f}, {5.3f, 14.8f}, {9.5f, 23.2f}, {11.5f, 22.2f}, {7.3f, 13.8f},
+             {13.f, 13.8f}},
+            face);
+  c.Polygon({{1.3f, 2.5f}, {1.3f, 10.f}, {6.f, 8.f}}, light);
+}
+
+// The game's pointer.
 Canvas Cursor() {
   Canvas c(32, 32);
-  const std::vector<Pt> arrow = {{0, 0}, {0, 21}, {5, 16.5f}, {9, 25}, {13, 23}, {9, 15}, {16, 15}};
-  std::vector<Pt> outline;
-  for (const Pt& p : arrow) outline.push_back(p);
-  c.Polygon(arrow, Rgb(16, 12, 8));
-  std::vector<Pt> inner = {{1.3f, 2.5f}, {1.3f, 18.5f}, {5.3f, 14.8f}, {9.5f, 23.2f}, {11.5f, 22.2f},
-                           {7.3f, 13.8f}, {13.f, 13.8f}};
-  c.Polygon(inner, Rgb(236, 204, 104));
-  c.Polygon({{1.3f, 2.5f}, {1.3f, 10.f}, {6.f, 8.f}}, Rgb(255, 240, 180));
+  PointerArrow(c, Rgb(236, 204, 104), Rgb(255, 240, 180));
   return c;
 }
 
-// The pointer over an exit: an arrow pointing out, right; its hot spot is
-// the middle of the picture (16, 16).
+// The pointer over an exit: the pointer in green, with an arrow beside it
+// pointing out, right.
 Canvas ExitCursor() {
   Canvas c(32, 32);
-  c.Polygon({{3, 10}, {17, 10}, {17, 3}, {30, 16}, {17, 29}, {17, 22}, {3, 22}}, Rgb(10, 20, 10));
-  c.Polygon({{5, 12}, {19, 12}, {19, 8}, {27, 16}, {19, 24}, {19, 20}, {5, 20}}, Rgb(110, 230, 100));
-  c.Polygon({{5, 12}, {19, 12}, {19, 8}, {23, 12}}, Rgb(200, 255, 190));
+  PointerArrow(c, Rgb(110, 230, 100), Rgb(200, 255, 190));
+  c.Polygon({{14, 21}, {22, 21}, {22, 16}, {31, 24}, {22, 31}, {22, 27}, {14, 27}}, Rgb(10, 20, 10));
+  c.Polygon({{16, 22.5f}, {23.5f, 22.5f}, {23.5f, 19.5f}, {28.5f, 24}, {23.5f, 28.5f}, {23.5f, 25.5f},
+             {16, 25.5f}},
+            Rgb(110, 230, 100));
   return c;
 }
 
