@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "tests/support/offscreen_sdl.h"
+#include "tests/town/x_server.h"
 #include "tests/world/world_fixture.h"
 
 namespace korvessa::testing {
@@ -205,6 +206,77 @@ TEST(CursorOnTheRealBackend, TheLoopShowsTheCursorOfThePlaceUnderThePointer) {
 TEST(CursorOnTheRealBackend, OnAnXServerTheBarePictureShowsTheSystemsArrow) {
   if (!UseXvfbSdl()) GTEST_SKIP() << "runs on an X server of its own (ctest's CursorOnXvfb)";
   WalkThePointerOverTheTown(Backend::SystemCursor::SystemArrow, Backend::SystemCursor::Picture);
+}
+
+// Where a click lands is where the X server takes a cursor's hot spot. The
+// game's pictures point from their top left corner: over a unit and over a
+// way out, with the pointer moved there on the server as a hand moves it, the
+// server shows a cursor of the picture's size whose hot spot is (0, 0).
+TEST(CursorOnTheRealBackend, OnAnXServerEachCursorPicturePointsFromItsTopLeftCorner) {
+  if (!UseXvfbSdl()) GTEST_SKIP() << "runs on an X server of its own (ctest's CursorOnXvfb)";
+  XServer server;
+  ASSERT_TRUE(server.Connected());
+  ASSERT_TRUE(server.CursorShown()) << "the X server has no XFIXES";
+  SetProgramFolder(BuiltProgramFolder());
+  auto app = App::CreateSdl();
+  ASSERT_NE(app, nullptr);
+  struct Seen {
+    std::string cursor;
+    std::optional<ServerCursor> onServer;
+  };
+  std::vector<Seen> seen;
+  {
+    Game game(*app);
+    game.Start();
+    Window stepper(*app, "Stepper");
+    auto& tick = stepper.AddTimer("Tick", 50, true, Ticks::OnTime);
+    size_t step = 0;
+    int settled = 0, waited = 0;
+    const std::string places[] = {kUnit, kExit};
+    tick.Tick = [&] {
+      Form1* f = game.LoadedMainWindow();
+      if (!f || !f->win.Visible() || ++settled < 10) return;
+      if (step == 0) {
+        f->MainMenu.Visible = false;
+        f->GameBox.Visible = true;
+        f->TownFRM.Visible = true;
+        f->gs.SceneNo = 1;
+        f->SetupScene();
+      } else {
+        // The server shows the cursor the backend was asked for once the
+        // loop has had the pointer's move and set it; a second at most.
+        const PictureRef picture = app->LoadPicture(seen.back().cursor);
+        std::optional<ServerCursor> now = server.CursorShown();
+        const bool arrived = app->GetBackend().CursorShown() == seen.back().cursor && now &&
+                             now->width == picture->Width() && now->height == picture->Height();
+        if (!arrived && ++waited < 20) return;
+        seen.back().onServer = now;
+        waited = 0;
+      }
+      if (step == std::size(places)) {
+        app->End();
+        return;
+      }
+      const Control& over = step == 0 ? static_cast<const Control&>(f->MapUnit[0]) : f->ExitGridToMap;
+      auto p = Reach(f->win, over);
+      const Rect window = f->win.Client().PixelRect();
+      if (!p || !server.MovePointerInto(window.w, window.h, p->first, p->second)) {
+        ADD_FAILURE() << "no way to move the pointer to place " << step;
+        app->End();
+        return;
+      }
+      seen.push_back({places[step], std::nullopt});
+      ++step;
+    };
+    app->Run();
+  }
+  ASSERT_EQ(seen.size(), 2u);
+  for (const Seen& s : seen) {
+    SCOPED_TRACE(s.cursor);
+    ASSERT_TRUE(s.onServer);
+    const PictureRef picture = app->LoadPicture(s.cursor);
+    EXPECT_EQ(*s.onServer, (ServerCursor{picture->Width(), picture->Height(), 0, 0}));
+  }
 }
 
 }  // namespace
