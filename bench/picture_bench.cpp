@@ -190,6 +190,11 @@ BENCHMARK(BM_SlowestArithmeticJpeg)->ArgName("progressive")->Arg(0)->Arg(1)->Uni
 // 4096 x 4096 of noise in one arithmetic-coded scan, at quality Q, in colour
 // at half resolution (C 3) or grey (C 1): past the bound, refused as its
 // scan comes in; `drawn` says whether it was drawn after all.
+// The noise files: colour at half resolution at quality 100 and 95, and grey.
+void NoiseFiles(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"quality", "components"})->Args({100, 3})->Args({95, 3})->Args({100, 1});
+}
+
 const std::string& ArithmeticNoise(int quality, int components) {
   static std::string files[101][4];
   std::string& file = files[quality][components];
@@ -206,12 +211,7 @@ void BM_ArithmeticNoiseJpeg(benchmark::State& state) {
   state.counters["drawn"] = drawn;
   state.counters["file_mib"] = double(file.size()) / (1 << 20);
 }
-BENCHMARK(BM_ArithmeticNoiseJpeg)
-    ->ArgNames({"quality", "components"})
-    ->Args({100, 3})
-    ->Args({95, 3})
-    ->Args({100, 1})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArithmeticNoiseJpeg)->Apply(NoiseFiles)->Unit(benchmark::kMillisecond);
 
 // The same files decoded whole by libjpeg alone, as the game did when
 // arithmetic coding counted four times: what the noise costs a unit of work.
@@ -222,12 +222,7 @@ void BM_ArithmeticNoiseJpegWhole(benchmark::State& state) {
   for (auto _ : state) work = DecodeWithLibjpeg(file);
   state.counters["cpu_per_unit"] = CpuPerUnitOfScanWork(work);
 }
-BENCHMARK(BM_ArithmeticNoiseJpegWhole)
-    ->ArgNames({"quality", "components"})
-    ->Args({100, 3})
-    ->Args({95, 3})
-    ->Args({100, 1})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArithmeticNoiseJpegWhole)->Apply(NoiseFiles)->Unit(benchmark::kMillisecond);
 
 void BM_SlowestPng(benchmark::State& state) {
   static const std::string file = SlowestPng();

@@ -51,6 +51,14 @@ class Loading : public GameTest {
     PressAndRelease(f.GameScreenSaveBtn);
     return s;
   }
+  // A game saved whose slot then has this name line, as an older game wrote it.
+  void SaveWithNameLine(const std::string& line) {
+    SaveAGame(9);
+    ASSERT_EQ(Message(), "");
+    std::vector<std::string> lines = SlotLines(S());
+    lines[373] = line;
+    WriteSlot(Join(lines));
+  }
   // The program started again, at its main menu.
   void Restart() {
     G().UnloadMainWindow();
@@ -176,11 +184,7 @@ TEST_F(Loading, AnOlderGamesLongNameLoadsShowsOnTheSheetAndSavesBackWhole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Restart();
-    SaveAGame(9);
-    ASSERT_EQ(Message(), "");
-    std::vector<std::string> lines = SlotLines(S());
-    lines[373] = c.line;
-    WriteSlot(Join(lines));
+    SaveWithNameLine(c.line);
     const std::string name = NameLineToUtf8(c.line);
     ASSERT_NE(name, c.line);
 
@@ -261,11 +265,7 @@ TEST_F(Loading, ANameOfAnyLettersAtTheBoundOpensTheSheetAndIsSaidAtOnce) {
     SCOPED_TRACE(c.what);
     ASSERT_EQ(Letters(c.name), size_t(most));
     Restart();
-    SaveAGame(9);
-    ASSERT_EQ(Message(), "");
-    std::vector<std::string> lines = SlotLines(S());
-    lines[373] = c.name;
-    WriteSlot(Join(lines));
+    SaveWithNameLine(c.name);
     Restart();
     PressAndRelease(F().LoadBtn);
     ASSERT_EQ(Message(), "");
