@@ -122,8 +122,8 @@ FontCache& Cache() {
 // square of a run of letters it passes over, such as marks or letters that
 // draw nothing (a run of 64,000 variation selectors takes seconds), so a text
 // of more letters is measured and drawn as pieces of this many, side by side.
-// No line of visible letters comes near it: the widest box holds about 150
-// of the narrowest, and text up to it is shaped whole, as it always was.
+// No line of the game's texts comes near it (the longest, in the widest box,
+// has about 100 letters), and text up to it is shaped whole, as it always was.
 constexpr size_t kPieceLetters = 256;
 
 bool StartsLetter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
@@ -411,9 +411,16 @@ void DrawText(Surface& dst, const std::string& utf8, const Rect& box, const Text
     for (size_t at = 0, end; at < line.size(); at = end) {
       end = PieceEnd(line, at);
       const std::string_view piece = std::string_view(line).substr(at, end - at);
-      const Surface* run = RenderRun(font, style.font, piece);
-      runs.emplace_back(run, width);
-      width += at == 0 && end == line.size() ? (run ? run->Width() : 0) : PieceWidth(font, piece);
+      if (at == 0 && end == line.size()) {
+        const Surface* run = RenderRun(font, style.font, piece);
+        runs.emplace_back(run, 0);
+        width = run ? run->Width() : 0;
+        break;
+      }
+      // A piece of no width draws nothing, and is not shaped again to find that out.
+      const int pieceWidth = PieceWidth(font, piece);
+      if (pieceWidth > 0) runs.emplace_back(RenderRun(font, style.font, piece), width);
+      width += pieceWidth;
     }
     int x = box.x;
     if (style.align == Align::Right) x = box.x + box.w - width;

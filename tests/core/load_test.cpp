@@ -245,6 +245,14 @@ TEST_F(Loading, ANameOfAnyLettersAtTheBoundOpensTheSheetAndIsSaidAtOnce) {
   auto cutTo = [&](const std::string& pattern) {
     return std::string(FirstLetters(Repeated(pattern, most / int(Letters(pattern)) + 1), most));
   };
+  // Variation selectors U+E0100 to U+E01EF in no order, so that no two
+  // stretches of the name are alike.
+  std::string unalike;
+  for (unsigned i = 0, x = 1; i < unsigned(most - 20); ++i) {
+    x = x * 1103515245u + 12345u;
+    const unsigned k = (x >> 16) % 240;
+    unalike += {'\xF3', '\xA0', char(0x84 + k / 64), char(0x80 + k % 64)};
+  }
   enum class Shown { Whole, Cut, Nothing };
   const struct {
     const char* what;
@@ -254,6 +262,8 @@ TEST_F(Loading, ANameOfAnyLettersAtTheBoundOpensTheSheetAndIsSaidAtOnce) {
       {"zero-width letters, then visible ones", Repeated(invisible, most - 20) + Repeated("Ким", 6) + "Ёж",
        Shown::Whole},
       {"zero-width letters alone", Repeated(invisible, most), Shown::Nothing},
+      {"zero-width letters each unlike the last, then visible ones", unalike + Repeated("Ким", 6) + "Ёж",
+       Shown::Whole},
       {"a mark on every letter", cutTo("и" + acute), Shown::Cut},
       {"letters the font lacks", Repeated(lacking, most), Shown::Cut},
       {"marks the shaper passes over, on no letter", Repeated(cantillation, most), Shown::Cut},
