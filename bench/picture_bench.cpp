@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,49 @@ std::string SlowestGif() {
   return bytes;
 }
 
+// A JPEG decoded whole by libjpeg alone, past the game's bounds, in the
+// game's pixel format: the scan work it did, counted as the game counts it
+// (platform/picture_bounds.h) as each scan comes in, but once, whatever the
+// coding.
+std::int64_t DecodeWithLibjpeg(const std::string& bytes) {
+  struct Decoder {
+    jpeg_decompress_struct d{};
+    jpeg_error_mgr errors{};
+    jpeg_progress_mgr progress{};
+    int scans = 0;
+    std::int64_t work = 0;
+  } j;
+  j.d.err = jpeg_std_error(&j.errors);
+  jpeg_create_decompress(&j.d);
+  j.d.client_data = &j;
+  j.progress.progress_monitor = [](j_common_ptr c) {
+    auto* d = reinterpret_cast<j_decompress_ptr>(c);
+    auto& self = *static_cast<Decoder*>(c->client_data);
+    if (d->input_scan_number <= self.scans) return;
+    self.scans = d->input_scan_number;
+    for (int i = 0; i < d->comps_in_scan; ++i)
+      self.work += std::int64_t(d->cur_comp_info[i]->width_in_blocks) * d->cur_comp_info[i]->height_in_blocks *
+                   (std::max(0, d->Se - d->Ss + 1) + 6);
+  };
+  j.d.progress = &j.progress;
+  jpeg_mem_src(&j.d, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&j.d, TRUE);
+  j.d.out_color_space = JCS_EXT_BGRA;
+  jpeg_start_decompress(&j.d);
+  std::vector<JSAMPLE> row(std::size_t(j.d.output_width) * 4);
+  JSAMPROW rows[] = {row.data()};
+  while (j.d.output_scanline < j.d.output_height) jpeg_read_scanlines(&j.d, rows, 1);
+  jpeg_finish_decompress(&j.d);
+  jpeg_destroy_decompress(&j.d);
+  return j.work;
+}
+
+// The CPU time of one unit of a JPEG's scan work (printed as "3.4ns"): what
+// the bound on scan work and the weight of arithmetic coding are set from.
+benchmark::Counter CpuPerUnitOfScanWork(std::int64_t work) {
+  return benchmark::Counter(double(work), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void Decode(benchmark::State& state, const std::string& bytes, bool animation) {
   for (auto _ : state) {
     bool missing = animation ? plat::DecodeAnimationBytes(bytes, "bench")->missing
@@ -115,12 +159,21 @@ void Decode(benchmark::State& state, const std::string& bytes, bool animation) {
   state.counters["file_mib"] = double(bytes.size()) / (1 << 20);
 }
 
+// A JPEG within the bounds decoded by the game, with its cost per unit of scan work.
+void DecodeJpeg(benchmark::State& state, const std::string& bytes) {
+  static std::map<const std::string*, std::int64_t> works;
+  auto [it, made] = works.emplace(&bytes, 0);
+  if (made) it->second = DecodeWithLibjpeg(bytes);
+  Decode(state, bytes, false);
+  state.counters["cpu_per_unit"] = CpuPerUnitOfScanWork(it->second);
+}
+
 void BM_SlowestJpeg(benchmark::State& state) {
   static std::string files[10];
   const int width = static_cast<int>(state.range(0));
   std::string& file = files[width];
   if (file.empty()) file = SlowestJpeg(width);
-  Decode(state, file, false);
+  DecodeJpeg(state, file);
 }
 BENCHMARK(BM_SlowestJpeg)->ArgName("width")->Arg(1)->Arg(4)->Arg(9)->Unit(benchmark::kMillisecond);
 
@@ -129,7 +182,7 @@ void BM_SlowestArithmeticJpeg(benchmark::State& state) {
   const bool progressive = state.range(0) != 0;
   std::string& file = files[progressive];
   if (file.empty()) file = SlowestArithmeticJpeg(progressive);
-  Decode(state, file, false);
+  DecodeJpeg(state, file);
   state.counters["side"] = plat::DecodePictureBytes(file, "bench")->Width();
 }
 BENCHMARK(BM_SlowestArithmeticJpeg)->ArgName("progressive")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -137,23 +190,39 @@ BENCHMARK(BM_SlowestArithmeticJpeg)->ArgName("progressive")->Arg(0)->Arg(1)->Uni
 // 4096 x 4096 of noise in one arithmetic-coded scan, at quality Q, in colour
 // at half resolution (C 3) or grey (C 1): past the bound, refused as its
 // scan comes in; `drawn` says whether it was drawn after all.
-void BM_ArithmeticNoiseJpeg(benchmark::State& state) {
-  const int quality = static_cast<int>(state.range(0)), components = static_cast<int>(state.range(1));
+// The noise files: colour at half resolution at quality 100 and 95, and grey.
+void NoiseFiles(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"quality", "components"})->Args({100, 3})->Args({95, 3})->Args({100, 1});
+}
+
+const std::string& ArithmeticNoise(int quality, int components) {
   static std::string files[101][4];
   std::string& file = files[quality][components];
   if (file.empty())
     file = EncodeJpeg(kMaxSide, kMaxSide, false, {}, JpegSpec{components, true, quality, true, components == 3});
+  return file;
+}
+
+void BM_ArithmeticNoiseJpeg(benchmark::State& state) {
+  const int quality = static_cast<int>(state.range(0)), components = static_cast<int>(state.range(1));
+  const std::string& file = ArithmeticNoise(quality, components);
   bool drawn = false;
   for (auto _ : state) drawn = !plat::DecodePictureBytes(file, "bench")->missing;
   state.counters["drawn"] = drawn;
   state.counters["file_mib"] = double(file.size()) / (1 << 20);
 }
-BENCHMARK(BM_ArithmeticNoiseJpeg)
-    ->ArgNames({"quality", "components"})
-    ->Args({100, 3})
-    ->Args({95, 3})
-    ->Args({100, 1})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArithmeticNoiseJpeg)->Apply(NoiseFiles)->Unit(benchmark::kMillisecond);
+
+// The same files decoded whole by libjpeg alone, as the game did when
+// arithmetic coding counted four times: what the noise costs a unit of work.
+void BM_ArithmeticNoiseJpegWhole(benchmark::State& state) {
+  const int quality = static_cast<int>(state.range(0)), components = static_cast<int>(state.range(1));
+  const std::string& file = ArithmeticNoise(quality, components);
+  std::int64_t work = 0;
+  for (auto _ : state) work = DecodeWithLibjpeg(file);
+  state.counters["cpu_per_unit"] = CpuPerUnitOfScanWork(work);
+}
+BENCHMARK(BM_ArithmeticNoiseJpegWhole)->Apply(NoiseFiles)->Unit(benchmark::kMillisecond);
 
 void BM_SlowestPng(benchmark::State& state) {
   static const std::string file = SlowestPng();

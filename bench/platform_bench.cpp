@@ -1,9 +1,11 @@
-// How long one full window takes to draw, how long the virtual clock takes to
-// run a minute with the 1 ms chance timer on, and what a second of the real
-// loop costs with more and more figures on show.
+// How long one full window takes to draw, how long a name of letters that
+// draw nothing takes to lay out, how long the virtual clock takes to run a
+// minute with the 1 ms chance timer on, and what a second of the real loop
+// costs with more and more figures on show.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "bench/scripted_clock.h"
 #include "platform/app.h"
@@ -52,6 +54,33 @@ void BM_DrawFullForm(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawFullForm)->Unit(benchmark::kMicrosecond);
+
+// A name laid out whole as the sheet's name box lays it out, 100 pixels wide:
+// N letters that the text library draws with no width, variation selectors,
+// and then 20 that it draws. Each time another selector, so that nothing of
+// the name was measured before.
+void BM_NameOfLettersThatDrawNothing(benchmark::State& state) {
+  const Font font{"MS Sans Serif", 8.25, true};
+  int variant = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const int k = variant++ % 240;  // U+E0100 to U+E01EF
+    const char selector[] = {'\xF3', '\xA0', char(0x84 + k / 64), char(0x80 + k % 64), 0};
+    std::string name;
+    for (int i = 0; i < state.range(0); ++i) name += selector;
+    name += "abcdefghijklmnopqrst";
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(MeasureTextHeight(font, name, 100, true));
+  }
+}
+BENCHMARK(BM_NameOfLettersThatDrawNothing)
+    ->ArgName("letters")
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(64595)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_VirtualMinuteWithChanceTimer(benchmark::State& state) {
   auto app = App::CreateHeadless();

@@ -5,6 +5,7 @@
 #include "core/form1.h"
 #include "core/game.h"
 #include "core/letters.h"
+#include "platform/most_that_fit.h"
 
 namespace korvessa {
 
@@ -138,7 +139,7 @@ void Form1::ShowName() {
   // that holds it, down to 8 pixels. Smaller sizes do not read well.
   const Rect box = NameLabel.PixelRect();
   auto holds = [&](const std::string& text) {
-    return MeasureTextHeight(NameLabel.Font, text, box.w, true) <= box.h;
+    return TextFits(NameLabel.Font, text, box.w, box.h, true);
   };
   for (double points : {8.25, 7.5, 6.75}) {
     NameLabel.Font = SansBold(points);
@@ -148,18 +149,14 @@ void Form1::ShowName() {
     }
   }
   // A longer name, from an older game's slot, is shown in the smallest size
-  // as far as the label holds it, then "…". Tried letter by letter from the
-  // start, the work ends with the label's room, however long the name.
-  const size_t letters = Letters(gs.PlayerName);
-  std::string shown = "…";
-  for (size_t n = 1; n < letters; ++n) {
-    std::string_view part = FirstLetters(gs.PlayerName, n);
+  // as far as the label holds it, then "…". The cut is searched for, so the
+  // work grows with the letters the label holds, not with their square.
+  auto cut = [&](size_t letters) {
+    std::string_view part = FirstLetters(gs.PlayerName, letters);
     part = part.substr(0, part.find_last_not_of(' ') + 1);
-    std::string tried = std::string(part) + "…";
-    if (!holds(tried)) break;
-    shown = std::move(tried);
-  }
-  NameLabel.Caption = shown;
+    return std::string(part) + "…";
+  };
+  NameLabel.Caption = cut(MostThatFit(Letters(gs.PlayerName) - 1, [&](size_t n) { return holds(cut(n)); }));
 }
 
 void Form1::CharBtn_MouseUp() {

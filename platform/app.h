@@ -267,5 +267,8 @@ std::vector<std::string> TextLines(const Font& f, const std::string& utf8, int w
 // How tall a text is laid out in a box of that width, from its first line's
 // top to its last line's bottom, in pixels.
 int MeasureTextHeight(const Font& f, const std::string& utf8, int width, bool wrap);
+// Whether a text laid out in a box of that width is no taller than `height`;
+// it is laid out only as far as that, however long it is.
+bool TextFits(const Font& f, const std::string& utf8, int width, int height, bool wrap);
 
 }  // namespace plat

@@ -40,8 +40,8 @@ inline constexpr int kMaxJpegScans = 100;
 inline constexpr std::int64_t kMaxJpegScanWork = 480LL * (kMaxPictureSide / 8) * (kMaxPictureSide / 8);
 // Arithmetic decoding spends a step on every bit of every coefficient, where
 // Huffman's reads a whole code at once: a scan of coefficients of the
-// largest magnitudes, in no order a coder could learn, costs 150 ns a unit
-// of the work above, against 4 for the slowest Huffman file within the bound
+// largest magnitudes, in no order a coder could learn, costs about 145 ns a
+// unit of the work above, against 4 for the slowest Huffman file within the bound
 // (bench/README.md). Counted 32 times, the slowest arithmetic-coded file
 // within the bound takes about as long as that Huffman one, and is at most
 // 1088 x 1088 in full colour, 1896 x 1896 in grey: more than any of the

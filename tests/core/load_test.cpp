@@ -1,7 +1,11 @@
 // Loading the slot from the main menu: a save comes back exactly onto its
 // screen; refused and damaged slots leave the menu and the state untouched.
+#include <time.h>
+
 #include <fstream>
 
+#include "core/effects.h"
+#include "core/letters.h"
 #include "core/save_slot.h"
 #include "items/catalogue.h"
 #include "talk/quest_cells.h"
@@ -46,6 +50,14 @@ class Loading : public GameTest {
     s.KillCount = 9; s.WeaponDmgMin = 10; s.WeaponDmgMax = 28;
     PressAndRelease(f.GameScreenSaveBtn);
     return s;
+  }
+  // A game saved whose slot then has this name line, as an older game wrote it.
+  void SaveWithNameLine(const std::string& line) {
+    SaveAGame(9);
+    ASSERT_EQ(Message(), "");
+    std::vector<std::string> lines = SlotLines(S());
+    lines[373] = line;
+    WriteSlot(Join(lines));
   }
   // The program started again, at its main menu.
   void Restart() {
@@ -172,11 +184,7 @@ TEST_F(Loading, AnOlderGamesLongNameLoadsShowsOnTheSheetAndSavesBackWhole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Restart();
-    SaveAGame(9);
-    ASSERT_EQ(Message(), "");
-    std::vector<std::string> lines = SlotLines(S());
-    lines[373] = c.line;
-    WriteSlot(Join(lines));
+    SaveWithNameLine(c.line);
     const std::string name = NameLineToUtf8(c.line);
     ASSERT_NE(name, c.line);
 
@@ -202,6 +210,101 @@ TEST_F(Loading, AnOlderGamesLongNameLoadsShowsOnTheSheetAndSavesBackWhole) {
     PressAndRelease(F().LoadBtn);
     ASSERT_EQ(Message(), "");
     EXPECT_EQ(S().PlayerName, name);
+  }
+}
+
+// The CPU this thread has used, in seconds: what a handler costs, whatever
+// else the machine is doing.
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// AddressSanitizer makes the game's own code about three times slower and the
+// text library not at all; there the bound is three times as wide, still a
+// thousandth of what the names took when they were laid out letter by letter.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kMostCpuSeconds = 0.3;
+#else
+constexpr double kMostCpuSeconds = 0.1;
+#endif
+
+// A name the slot takes whole is laid out in time proportional to its
+// letters, whatever their widths: letters the text library draws with no
+// width or passes over slowly, marks on every letter, letters the font
+// lacks. The sheet opens, and a conversation that says the name is drawn,
+// each within a tenth of a second of CPU; letter by letter it took minutes.
+TEST_F(Loading, ANameOfAnyLettersAtTheBoundOpensTheSheetAndIsSaidAtOnce) {
+  const std::string invisible = "\xF3\xA0\x84\x80";  // U+E0100, a variation selector
+  const std::string acute = "\xCC\x81";              // U+0301, a combining mark
+  const std::string lacking = "\xF0\x9D\x84\x9E";    // U+1D11E, in neither font
+  const std::string cantillation = "\xD6\x91";       // U+0591, a Hebrew mark the shaper passes over
+  const std::string zeroWidthSpace = "\xE2\x80\x8B";
+  const int most = kMaxNameLetters;
+  auto cutTo = [&](const std::string& pattern) {
+    return std::string(FirstLetters(Repeated(pattern, most / int(Letters(pattern)) + 1), most));
+  };
+  // Variation selectors U+E0100 to U+E01EF in no order, so that no two
+  // stretches of the name are alike.
+  std::string unalike;
+  for (unsigned i = 0, x = 1; i < unsigned(most - 20); ++i) {
+    x = x * 1103515245u + 12345u;
+    const unsigned k = (x >> 16) % 240;
+    unalike += {'\xF3', '\xA0', char(0x84 + k / 64), char(0x80 + k % 64)};
+  }
+  enum class Shown { Whole, Cut, Nothing };
+  const struct {
+    const char* what;
+    std::string name;
+    Shown shown;
+  } cases[] = {
+      {"zero-width letters, then visible ones", Repeated(invisible, most - 20) + Repeated("Ким", 6) + "Ёж",
+       Shown::Whole},
+      {"zero-width letters alone", Repeated(invisible, most), Shown::Nothing},
+      {"zero-width letters each unlike the last, then visible ones", unalike + Repeated("Ким", 6) + "Ёж",
+       Shown::Whole},
+      {"a mark on every letter", cutTo("и" + acute), Shown::Cut},
+      {"letters the font lacks", Repeated(lacking, most), Shown::Cut},
+      {"marks the shaper passes over, on no letter", Repeated(cantillation, most), Shown::Cut},
+      {"a mix, with blanks", cutTo(Repeated(invisible, 300) + "Ж" + Repeated(acute, 40) + lacking + " " +
+                                   Repeated(zeroWidthSpace, 500) + Repeated(cantillation, 700) + "ё "),
+       Shown::Cut},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(Letters(c.name), size_t(most));
+    Restart();
+    SaveWithNameLine(c.name);
+    Restart();
+    PressAndRelease(F().LoadBtn);
+    ASSERT_EQ(Message(), "");
+    ASSERT_EQ(S().PlayerName, c.name);
+    App().PresentChanges();
+
+    double start = ThreadCpuSeconds();
+    PressAndRelease(F().CharBtn);
+    App().PresentChanges();
+    const double sheet = ThreadCpuSeconds() - start;
+    EXPECT_LT(sheet, kMostCpuSeconds);
+    if (c.shown == Shown::Whole) ExpectNameShownWhole(c.name);
+    if (c.shown == Shown::Cut) ExpectNameShownCut(c.name);
+    if (c.shown == Shown::Nothing) {
+      EXPECT_TRUE(F().CharFRM.Visible);
+      EXPECT_TRUE(F().NameLabel.Caption == c.name);
+    }
+    PressAndRelease(F().CharOk);
+
+    start = ThreadCpuSeconds();
+    F().ShowTalkNodeNumber(1);  // Whisky Bob's greeting, answered with the name
+    F().TalkFRM.Visible = true;
+    App().PresentChanges();
+    const double talk = ThreadCpuSeconds() - start;
+    EXPECT_LT(talk, kMostCpuSeconds);
+    EXPECT_EQ(F().Phrase[0].Caption,
+              "* Меня зовут " + effects::SpokenName(S()) + ". Я - Рейнджер Новой Калифорнии.");
+    for (const plat::Label* label : {&F().Phrase[0], &F().Phrase[1]})
+      EXPECT_LE(InkDepth(*label), label->PixelRect().h);
   }
 }
 

@@ -158,6 +158,37 @@ TEST_F(Drawing, AWordWiderThanItsBoxIsBrokenWhereverItStands) {
   }
 }
 
+// Letters that draw nothing change nothing of what is drawn, however many
+// stand before, among or after the others and however the line is aligned,
+// though the text library is handed no more than a few hundred at once: a
+// longer line is measured and drawn piece by piece, each where the last ended.
+TEST_F(Drawing, LettersThatDrawNothingChangeNothingHoweverMany) {
+  auto& lbl = win->Add<Label>(nullptr, "Phrase");
+  lbl.Move(0, 0, 6135, 495);
+  lbl.Transparent = true;
+  lbl.ForeColor = kWhite;
+  const std::string nothing = "\xF3\xA0\x84\x80";  // U+E0100, a variation selector of no font's here
+  const std::string shown = "Ким Ёж, \"Жук\"";
+  const std::string texts[] = {
+      korvessa::testing::Repeated(nothing, 1000) + shown,
+      "Ким" + korvessa::testing::Repeated(nothing, 700) + " Ёж, \"Жук\"",
+      shown + korvessa::testing::Repeated(nothing, 5000),
+  };
+  for (Align align : {Align::Left, Align::Center, Align::Right}) {
+    SCOPED_TRACE(static_cast<int>(align));
+    lbl.Alignment = align;
+    lbl.Caption = shown;
+    const Surface plain = app->Render(*win);
+    const int black = Count(plain, {0, 0, plain.Width(), plain.Height()}, 0xFF000000u);
+    ASSERT_LT(black, plain.Width() * plain.Height() - 100) << "the letters show";
+    for (const std::string& text : texts) {
+      lbl.Caption = text;
+      EXPECT_TRUE(app->Render(*win).Pixels() == plain.Pixels()) << text.size() << " bytes";
+      EXPECT_EQ(MeasureText(lbl.Font, text), MeasureText(lbl.Font, shown));
+    }
+  }
+}
+
 TEST_F(Drawing, MissingPicturesDrawAPlaceholderOfTheControlsSize) {
   auto& img = win->Add<Image>(nullptr, "Inv");
   img.Move(0, 0, 55 * 15, 46 * 15);

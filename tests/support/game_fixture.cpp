@@ -116,9 +116,9 @@ void ExpectNameLabelInItsRoom(Form1& f) {
 
 void GameTest::ExpectNameShownWhole(const std::string& name) {
   Form1& f = F();
-  SCOPED_TRACE(name);
+  SCOPED_TRACE(name.substr(0, 60));
   ExpectNameLabelInItsRoom(f);
-  EXPECT_EQ(f.NameLabel.Caption, name);
+  EXPECT_TRUE(f.NameLabel.Caption == name) << f.NameLabel.Caption.substr(0, 60);
   // A short name keeps the sheet's own size.
   if (plat::MeasureText(f.SkillLbl[15].Font, name) <= f.NameLabel.PixelRect().w) {
     EXPECT_EQ(f.NameLabel.Font.points, f.SkillLbl[15].Font.points);

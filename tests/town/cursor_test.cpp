@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "tests/support/offscreen_sdl.h"
+#include "tests/town/x_server.h"
 #include "tests/world/world_fixture.h"
 
 namespace korvessa::testing {
@@ -131,64 +132,91 @@ std::ostream& operator<<(std::ostream& os, const Asked& a) {
   return os << (a.cursor.empty() ? "(arrow)" : a.cursor) << " as " << kSystem[static_cast<int>(a.system)];
 }
 
-// Runs the game on the real backend and moves the pointer over the main menu,
-// the bare town picture, a unit, the way out, the bare picture again and the
-// log beside the panel; `arrow` and `picture` are what the backend should
-// hand the system for the standard arrow and for a cursor picture of ours.
-void WalkThePointerOverTheTown(Backend::SystemCursor arrow, Backend::SystemCursor picture) {
+// A walk of the pointer over places of the main window on the real backend.
+struct Walk {
+  // The first on the main menu, the rest on the town's first screen.
+  std::vector<std::function<const Control&(Form1&)>> places;
+  // Puts the pointer at (x, y) of the window for place `step`; false when it cannot.
+  std::function<bool(App&, size_t step, int x, int y)> move;
+  // Whether the place shows what it should yet; asked at each tick after the move.
+  std::function<bool(App&, size_t step)> arrived;
+  // Told once the place has arrived, or a second after the move.
+  std::function<void(App&, size_t step)> record;
+};
+
+// Runs the game on the real backend and walks the pointer over the places.
+// Each tick of a window of the test's own reads what the loop shows since
+// the last move, and once the place has arrived (or a second has passed,
+// however slowly the machine runs) moves the pointer on. It starts half a
+// second after the window shows, when a display's own pointer events for the
+// new window have come in.
+void WalkThePointer(const Walk& walk) {
   SetProgramFolder(BuiltProgramFolder());
   auto app = App::CreateSdl();
   ASSERT_NE(app, nullptr);
+  Game game(*app);
+  game.Start();
+  Window stepper(*app, "Stepper");
+  auto& tick = stepper.AddTimer("Tick", 50, true, Ticks::OnTime);
+  size_t step = 0;
+  int waited = 0, settled = 0;
+  tick.Tick = [&] {
+    Form1* f = game.LoadedMainWindow();
+    if (!f || !f->win.Visible() || ++settled < 10) return;
+    if (step > 0) {
+      if (!walk.arrived(*app, step - 1) && ++waited < 20) return;
+      walk.record(*app, step - 1);
+      waited = 0;
+    }
+    if (step == 1) {
+      f->MainMenu.Visible = false;
+      f->GameBox.Visible = true;
+      f->TownFRM.Visible = true;
+      f->gs.SceneNo = 1;
+      f->SetupScene();
+    }
+    if (step == walk.places.size()) {
+      app->End();
+      return;
+    }
+    auto p = Reach(f->win, walk.places[step](*f));
+    if (!p || !walk.move(*app, step, p->first, p->second)) {
+      ADD_FAILURE() << "no way to move the pointer to place " << step;
+      app->End();
+      return;
+    }
+    ++step;
+  };
+  app->Run();
+}
+
+// Moves the pointer over the main menu, the bare town picture, a unit, the
+// way out, the bare picture again and the log beside the panel; `arrow` and
+// `picture` are what the backend should hand the system for the standard
+// arrow and for a cursor picture of ours.
+void WalkThePointerOverTheTown(Backend::SystemCursor arrow, Backend::SystemCursor picture) {
+  const std::pair<std::function<const Control&(Form1&)>, std::string> places[] = {
+      {[](Form1& f) -> const Control& { return f.MainMenu; }, kOwn},
+      {[](Form1& f) -> const Control& { return f.TownFRM; }, kArrow},
+      {[](Form1& f) -> const Control& { return f.MapUnit[0]; }, kUnit},
+      {[](Form1& f) -> const Control& { return f.ExitGridToMap; }, kExit},
+      {[](Form1& f) -> const Control& { return f.TownFRM; }, kArrow},
+      {[](Form1& f) -> const Control& { return f.MsgBoxLbl; }, kOwn},
+  };
   std::vector<Asked> expected, shown;
-  {
-    Game game(*app);
-    game.Start();
-    // Each tick of a window of the test's own reads what the loop shows since
-    // the last move, and once it shows the place's cursor (or a second has
-    // passed, however slowly the machine runs) moves the pointer on. It starts
-    // half a second after the window shows, when a display's own pointer
-    // events for the new window have come in.
-    Window stepper(*app, "Stepper");
-    auto& tick = stepper.AddTimer("Tick", 50, true, Ticks::OnTime);
-    size_t step = 0;
-    int waited = 0, settled = 0;
-    tick.Tick = [&] {
-      Form1* f = game.LoadedMainWindow();
-      if (!f || !f->win.Visible() || ++settled < 10) return;
-      if (step > 0) {
-        const Backend& b = app->GetBackend();
-        const Asked now{b.CursorShown(), b.CursorAsked()};
-        if (now != expected.back() && ++waited < 20) return;
-        shown.push_back(now);
-        waited = 0;
-      }
-      if (step == 1) {
-        f->MainMenu.Visible = false;
-        f->GameBox.Visible = true;
-        f->TownFRM.Visible = true;
-        f->gs.SceneNo = 1;
-        f->SetupScene();
-      }
-      const std::pair<const Control*, std::string> places[] = {
-          {&f->MainMenu, kOwn}, {&f->TownFRM, kArrow}, {&f->MapUnit[0], kUnit},
-          {&f->ExitGridToMap, kExit}, {&f->TownFRM, kArrow}, {&f->MsgBoxLbl, kOwn}};
-      if (step == std::size(places)) {
-        app->End();
-        return;
-      }
-      auto p = Reach(f->win, *places[step].first);
-      if (!p) {
-        ADD_FAILURE() << "nowhere to reach place " << step;
-        app->End();
-        return;
-      }
-      app->InjectMouseMove(p->first, p->second);
-      const std::string& cursor = places[step].second;
-      expected.push_back({cursor, cursor.empty() ? arrow : picture});
-      ++step;
-    };
-    app->Run();
+  Walk walk;
+  for (const auto& [place, cursor] : places) {
+    walk.places.push_back(place);
+    expected.push_back({cursor, cursor.empty() ? arrow : picture});
   }
+  auto asked = [](App& app) { return Asked{app.GetBackend().CursorShown(), app.GetBackend().CursorAsked()}; };
+  walk.move = [](App& app, size_t, int x, int y) {
+    app.InjectMouseMove(x, y);
+    return true;
+  };
+  walk.arrived = [&](App& app, size_t step) { return asked(app) == expected[step]; };
+  walk.record = [&](App& app, size_t) { shown.push_back(asked(app)); };
+  WalkThePointer(walk);
   EXPECT_EQ(shown, expected);
 }
 
@@ -205,6 +233,47 @@ TEST(CursorOnTheRealBackend, TheLoopShowsTheCursorOfThePlaceUnderThePointer) {
 TEST(CursorOnTheRealBackend, OnAnXServerTheBarePictureShowsTheSystemsArrow) {
   if (!UseXvfbSdl()) GTEST_SKIP() << "runs on an X server of its own (ctest's CursorOnXvfb)";
   WalkThePointerOverTheTown(Backend::SystemCursor::SystemArrow, Backend::SystemCursor::Picture);
+}
+
+// Where a click lands is where the X server takes a cursor's hot spot. The
+// game's pictures point from their top left corner: over the main menu, a
+// unit and a way out, with the pointer moved there on the server as a hand
+// moves it, the server shows a cursor of the picture's size whose hot spot
+// is (0, 0).
+TEST(CursorOnTheRealBackend, OnAnXServerEachCursorPicturePointsFromItsTopLeftCorner) {
+  if (!UseXvfbSdl()) GTEST_SKIP() << "runs on an X server of its own (ctest's CursorOnXvfb)";
+  XServer server;
+  ASSERT_TRUE(server.Connected());
+  ASSERT_TRUE(server.CursorShown()) << "the X server has no XFIXES";
+  const std::pair<std::function<const Control&(Form1&)>, std::string> places[] = {
+      {[](Form1& f) -> const Control& { return f.MainMenu; }, kOwn},
+      {[](Form1& f) -> const Control& { return f.MapUnit[0]; }, kUnit},
+      {[](Form1& f) -> const Control& { return f.ExitGridToMap; }, kExit},
+  };
+  Walk walk;
+  for (const auto& place : places) walk.places.push_back(place.first);
+  // The server's cursor once it is the picture the backend was asked for.
+  std::vector<std::optional<ServerCursor>> shown, expected;
+  auto picture = [&](App& app, size_t step) {
+    const PictureRef p = app.LoadPicture(places[step].second);
+    return ServerCursor{p->Width(), p->Height(), 0, 0};
+  };
+  walk.move = [&](App& app, size_t, int x, int y) {
+    const Rect window = app.FrontWindow()->Client().PixelRect();
+    return server.MovePointerInto(window.w, window.h, x, y);
+  };
+  walk.arrived = [&](App& app, size_t step) {
+    const std::optional<ServerCursor> now = server.CursorShown();
+    const ServerCursor want = picture(app, step);
+    return app.GetBackend().CursorShown() == places[step].second && now && now->width == want.width &&
+           now->height == want.height;
+  };
+  walk.record = [&](App& app, size_t step) {
+    shown.push_back(server.CursorShown());
+    expected.push_back(picture(app, step));
+  };
+  WalkThePointer(walk);
+  EXPECT_EQ(shown, expected);
 }
 
 }  // namespace
