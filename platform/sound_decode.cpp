@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <new>
@@ -30,33 +31,45 @@ sf_count_t SeekWithin(sf_count_t& pos, sf_count_t size, sf_count_t off, int when
 
 sf_count_t NoWrite(const void*, sf_count_t, void*) { return 0; }
 
-// libsndfile reads the bytes already in memory through these.
-struct MemoryFile {
-  std::string_view bytes;
-  sf_count_t pos = 0;
-};
-
-sf_count_t MemLength(void* u) { return static_cast<sf_count_t>(static_cast<MemoryFile*>(u)->bytes.size()); }
-sf_count_t MemSeek(sf_count_t off, int whence, void* u) {
-  auto* m = static_cast<MemoryFile*>(u);
-  return SeekWithin(m->pos, static_cast<sf_count_t>(m->bytes.size()), off, whence);
-}
-sf_count_t MemRead(void* ptr, sf_count_t count, void* u) {
-  auto* m = static_cast<MemoryFile*>(u);
-  const sf_count_t avail = static_cast<sf_count_t>(m->bytes.size()) - m->pos;
-  const sf_count_t n = std::clamp<sf_count_t>(count, 0, std::max<sf_count_t>(0, avail));
-  if (n > 0) std::memcpy(ptr, m->bytes.data() + m->pos, static_cast<std::size_t>(n));
-  m->pos += n;
-  return n;
-}
-sf_count_t MemTell(void* u) { return static_cast<MemoryFile*>(u)->pos; }
-
-// ... and a streamed file through these, from the place they keep, so that
-// nothing else moving the descriptor's own offset can disturb them.
-struct DiskFile {
-  int fd = -1;
+// What libsndfile reads a file through: the bytes in memory or a file on
+// disk, from a place of its own.
+struct Source {
   sf_count_t size = 0;
   sf_count_t pos = 0;
+
+  // How much of a read of `count` bytes may be given.
+  sf_count_t Allow(sf_count_t count) const {
+    return std::clamp<sf_count_t>(count, 0, std::max<sf_count_t>(0, size - pos));
+  }
+  void Took(sf_count_t n) { pos += n; }
+};
+
+sf_count_t SourceLength(void* u) { return static_cast<Source*>(u)->size; }
+sf_count_t SourceSeek(sf_count_t off, int whence, void* u) {
+  auto* s = static_cast<Source*>(u);
+  return SeekWithin(s->pos, s->size, off, whence);
+}
+sf_count_t SourceTell(void* u) { return static_cast<Source*>(u)->pos; }
+
+// libsndfile reads the bytes already in memory through these.
+struct MemoryFile : Source {
+  std::string_view bytes;
+};
+
+sf_count_t MemRead(void* ptr, sf_count_t count, void* u) {
+  auto* m = static_cast<MemoryFile*>(u);
+  const sf_count_t n = m->Allow(count);
+  if (n > 0) std::memcpy(ptr, m->bytes.data() + m->pos, static_cast<std::size_t>(n));
+  m->Took(n);
+  return n;
+}
+
+// ... and a streamed file through these, so that nothing else moving the
+// descriptor's own offset can disturb them. The size is the one the file had
+// when it was opened: a file that grows plays no further, one that shrinks
+// reads short.
+struct DiskFile : Source {
+  int fd = -1;
   DiskFile() = default;
   DiskFile(const DiskFile&) = delete;
   DiskFile& operator=(const DiskFile&) = delete;
@@ -65,26 +78,25 @@ struct DiskFile {
   }
 };
 
-sf_count_t DiskLength(void* u) { return static_cast<DiskFile*>(u)->size; }
-sf_count_t DiskSeek(sf_count_t off, int whence, void* u) {
-  auto* d = static_cast<DiskFile*>(u);
-  return SeekWithin(d->pos, d->size, off, whence);
-}
 // A read error ends the read as the file's end does: the sound plays as far
 // as it was read.
 sf_count_t DiskRead(void* ptr, sf_count_t count, void* u) {
   auto* d = static_cast<DiskFile*>(u);
+  const sf_count_t allowed = d->Allow(count);
   sf_count_t got = 0;
-  while (got < count) {
-    const ssize_t n = ::pread(d->fd, static_cast<char*>(ptr) + got, static_cast<std::size_t>(count - got), d->pos + got);
+  while (got < allowed) {
+    const ssize_t n =
+        ::pread(d->fd, static_cast<char*>(ptr) + got, static_cast<std::size_t>(allowed - got), d->pos + got);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     got += n;
   }
-  d->pos += got;
+  d->Took(got);
   return got;
 }
-sf_count_t DiskTell(void* u) { return static_cast<DiskFile*>(u)->pos; }
+
+constexpr SF_VIRTUAL_IO kMemoryIo{SourceLength, SourceSeek, MemRead, NoWrite, SourceTell};
+constexpr SF_VIRTUAL_IO kDiskIo{SourceLength, SourceSeek, DiskRead, NoWrite, SourceTell};
 
 struct SndCloser {
   void operator()(SNDFILE* f) const { sf_close(f); }
@@ -124,9 +136,9 @@ bool DataCutShort(SNDFILE* f) {
   return false;
 }
 
-// Opens what `io` reads and checks its header; `head`, its first bytes, names
-// its container. On success `file` reads it.
-std::string OpenSound(SF_VIRTUAL_IO io, void* user, std::string_view head, const MixFormat& mix, SoundHeader& h,
+// Opens what `src` reads through `io` and checks its header; `head`, its
+// first bytes, names its container. On success `file` reads it.
+std::string OpenSound(SF_VIRTUAL_IO io, Source& src, std::string_view head, const MixFormat& mix, SoundHeader& h,
                       SndFile& file) {
   h = {};
   if (mix.rate <= 0 || mix.channels <= 0 || mix.channels > kMaxSoundChannels || mix.FrameBytes() <= 0)
@@ -134,7 +146,7 @@ std::string OpenSound(SF_VIRTUAL_IO io, void* user, std::string_view head, const
   const int container = ContainerOf(head);
   if (container == 0) return "not a sound whose length its header tells (WAV, AIFF or FLAC)";
   SF_INFO info{};
-  file.reset(sf_open_virtual(&io, SFM_READ, &info, user));
+  file.reset(sf_open_virtual(&io, SFM_READ, &info, &src));
   if (!file) return std::string("damaged: ") + sf_strerror(nullptr);
   const int type = info.format & SF_FORMAT_TYPEMASK;
   if (type != container && !(container == SF_FORMAT_WAV && type == SF_FORMAT_WAVEX))
@@ -170,12 +182,14 @@ std::string CheckLength(const MixFormat& mix, SoundHeader& h) {
 
 // An open sound read on and converted to the mixer's format, a block at a
 // time and play after play: a decoded sound is one play of it read to its
-// end, a stream the same read as the device asks.
+// end, a stream the same read as the device asks, until it is stopped.
 class Converter {
  public:
-  // `limit`: the most bytes it gives in all.
-  std::string Start(SndFile file, const SoundHeader& h, const MixFormat& mix, int plays, std::int64_t limit) {
+  // `src`: what the file reads through. `plays` as SetPlaysLeft. `limit`: the most bytes it gives in all.
+  std::string Start(SndFile file, Source& src, const SoundHeader& h, const MixFormat& mix, int plays,
+                    std::int64_t limit) {
     file_ = std::move(file);
+    src_ = &src;
     h_ = h;
     mix_ = mix;
     limit_ = limit;
@@ -194,7 +208,13 @@ class Converter {
     const std::int64_t want = static_cast<std::int64_t>(bytes) / frame * frame;
     std::int64_t got = 0;
     while (got < want && !ended_) {
-      const std::int64_t room = std::min(want - got, (lastBytes_ >= 0 ? lastBytes_ : limit_) - outBytes_);
+      if (!playEnds_.empty() && outBytes_ >= playEnds_.front()) {
+        playEnds_.pop_front();
+        ++playsRead_;
+        break;
+      }
+      std::int64_t room = std::min(want - got, (lastBytes_ >= 0 ? lastBytes_ : limit_) - outBytes_);
+      if (!playEnds_.empty()) room = std::min(room, playEnds_.front() - outBytes_);
       std::int64_t take = std::min<std::int64_t>(room, std::max(0, SDL_AudioStreamAvailable(convert_.get())));
       take -= take % frame;
       if (take > 0) {
@@ -232,6 +252,7 @@ class Converter {
       // A play that reads nothing is the last: it would go round for ever.
       if (playFrames_ > 0 && playsLeft_ != 1 && sf_seek(file_.get(), 0, SEEK_SET) == 0) {
         if (playsLeft_ > 1) --playsLeft_;
+        playEnds_.push_back(MixBytesOf(inFrames_, h_.rate, mix_));
         playFrames_ = 0;
         continue;
       }
@@ -249,6 +270,7 @@ class Converter {
   bool Ended() const { return ended_; }
   bool CutShort() const { return cutShort_; }
   std::int64_t FramesRead() const { return inFrames_; }
+  std::int64_t PlaysRead() const { return playsRead_; }
   // Why a conversion failed; "" while none has.
   const std::string& Error() const { return error_; }
 
@@ -267,6 +289,7 @@ class Converter {
   }
 
   SndFile file_;
+  Source* src_ = nullptr;
   std::unique_ptr<SDL_AudioStream, StreamFreer> convert_;
   SoundHeader h_;
   MixFormat mix_;
@@ -277,6 +300,11 @@ class Converter {
   std::int64_t inFrames_ = 0;    // read of all plays
   std::int64_t outBytes_ = 0;    // given out
   std::int64_t lastBytes_ = -1;  // once the last play is read: all it may give out
+  // Where the plays read to their end but not yet given out end, in bytes
+  // given out: a resampler holds back a few hundred frames, so one-frame
+  // plays may be read ahead by as many.
+  std::deque<std::int64_t> playEnds_;
+  std::int64_t playsRead_ = 0;
   bool cutShort_ = false;
   bool ended_ = false;
   std::string error_;
@@ -285,22 +313,26 @@ class Converter {
 }  // namespace
 
 std::string CheckSoundBytes(std::string_view bytes, const MixFormat& mix, SoundHeader& h) {
-  MemoryFile mem{bytes};
+  MemoryFile mem;
+  mem.bytes = bytes;
+  mem.size = static_cast<sf_count_t>(bytes.size());
   SndFile file;
-  std::string why = OpenSound({MemLength, MemSeek, MemRead, NoWrite, MemTell}, &mem, bytes, mix, h, file);
+  std::string why = OpenSound(kMemoryIo, mem, bytes, mix, h, file);
   return why.empty() ? CheckLength(mix, h) : why;
 }
 
 std::optional<DecodedSound> DecodeSoundBytes(std::string_view bytes, const MixFormat& mix, std::string& why) {
-  MemoryFile mem{bytes};
+  MemoryFile mem;
+  mem.bytes = bytes;
+  mem.size = static_cast<sf_count_t>(bytes.size());
   SndFile file;
   SoundHeader h;
-  why = OpenSound({MemLength, MemSeek, MemRead, NoWrite, MemTell}, &mem, bytes, mix, h, file);
+  why = OpenSound(kMemoryIo, mem, bytes, mix, h, file);
   if (why.empty()) why = CheckLength(mix, h);
   if (!why.empty()) return std::nullopt;
   try {
     Converter sound;
-    why = sound.Start(std::move(file), h, mix, 1, static_cast<std::int64_t>(h.mixBytes));
+    why = sound.Start(std::move(file), mem, h, mix, 1, static_cast<std::int64_t>(h.mixBytes));
     if (!why.empty()) return std::nullopt;
     DecodedSound out;
     // Grown as frames arrive, so a header that declares more than the file
@@ -359,12 +391,12 @@ std::unique_ptr<SoundStream> SoundStream::Open(std::string_view path, const MixF
     disk.pos = 0;
     SndFile file;
     SoundHeader h;
-    why = OpenSound({DiskLength, DiskSeek, DiskRead, NoWrite, DiskTell}, &disk,
-                    std::string_view(head, static_cast<std::size_t>(headBytes)), mix, h, file);
-    if (why.empty()) why = s->sound.Start(std::move(file), h, mix, plays, std::numeric_limits<std::int64_t>::max());
+    why = OpenSound(kDiskIo, disk, std::string_view(head, static_cast<std::size_t>(headBytes)), mix, h, file);
+    if (why.empty())
+      why = s->sound.Start(std::move(file), disk, h, mix, plays, std::numeric_limits<std::int64_t>::max());
     if (!why.empty()) return nullptr;
-    // The first block is read here rather than on the sound device's
-    // thread, and a file of which nothing decodes is silence at once.
+    // The first block is read here, and a file of which nothing decodes is
+    // silence at once.
     s->sound.Feed();
     if (!s->sound.Error().empty()) {
       why = s->sound.Error();
@@ -381,8 +413,9 @@ std::unique_ptr<SoundStream> SoundStream::Open(std::string_view path, const MixF
   }
 }
 
-void SoundStream::SetPlaysLeft(int plays) { s_->sound.SetPlaysLeft(plays); }
 std::size_t SoundStream::Read(std::uint8_t* out, std::size_t bytes) { return s_->sound.Read(out, bytes); }
+void SoundStream::SetPlaysLeft(int plays) { s_->sound.SetPlaysLeft(plays); }
+std::int64_t SoundStream::PlaysRead() const { return s_->sound.PlaysRead(); }
 bool SoundStream::Ended() const { return s_->sound.Ended(); }
 bool SoundStream::CutShort() const { return s_->sound.CutShort(); }
 

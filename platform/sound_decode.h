@@ -73,8 +73,9 @@ inline constexpr std::size_t kMaxStreamFileBytes = (std::size_t{1} << 32) + 8;
 // A sound played from its file as it plays: the same formats, rates and
 // channel counts as a decoded one, of any length, read a few thousand frames
 // at a time and converted to the mixer's format, so that what it holds in
-// memory is the same whatever its length. Not safe to use from two threads at
-// once.
+// memory is the same whatever its length. It goes back to the top at the end
+// of each play but the last; it also ends when a play gives nothing. Not safe
+// to use from two threads at once.
 class SoundStream {
  public:
   // Opens the file and reads its first block; nullptr with `why` when it
@@ -88,10 +89,13 @@ class SoundStream {
   // How many plays are left, the one under way included; 0 or less: it plays
   // from the top again until stopped.
   void SetPlaysLeft(int plays);
-  // Fills `out` with whole frames, at most `bytes`: all of them but where the
-  // last play ends.
+  // Fills `out` with whole frames, at most `bytes`, never past the end of
+  // the play under way: the end of a play but the last is always at the end
+  // of what a read gives, and a read there may give nothing. Only Ended()
+  // says there is nothing more.
   std::size_t Read(std::uint8_t* out, std::size_t bytes);
-  // The last play has been read to its end.
+  // The plays read to their end, but the last.
+  std::int64_t PlaysRead() const;
   bool Ended() const;
   // The file held fewer frames than its header declared: found when it is
   // opened, or at the end of a play.

@@ -15,6 +15,7 @@
 
 #include "platform/app.h"
 #include "platform/files.h"
+#include "platform/mixer.h"
 #include "platform/sound_decode.h"
 #include "platform/window.h"
 #include "tests/support/file_faults.h"
@@ -27,6 +28,10 @@ using namespace korvessa::testing;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Music is opened on the decoder's thread: what it says of a track, it has
+// said once the track is open or refused.
+void SettleMusic(App& app) { EXPECT_TRUE(dynamic_cast<MixerAudio&>(app.Audio()).Music().WaitForOpens()); }
 
 // In the effects' folder, and in the music's, whose files are streamed and
 // so may be as large as a WAV can be, but no larger.
@@ -63,6 +68,7 @@ TEST(HostileSounds, AFileThatIsNoSoundPlaysAsSilenceAndTheNextPlayGoesOn) {
         testing::internal::CaptureStderr();
         player.SetSoundFile((folder.string() + dir + name + ".wav"));
         player.PlaySound();
+        SettleMusic(*app);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(player.Playing());
         EXPECT_NE(said.find("cannot play"), std::string::npos) << said;
@@ -210,6 +216,7 @@ TEST(HostileSounds, OnTheMixerEachIsSilenceWithOneLineOrPlays) {
         testing::internal::CaptureStderr();
         player.SetSoundFile(file.string());
         player.PlaySound();
+        SettleMusic(*app);
         const std::string said = testing::internal::GetCapturedStderr();
         // Decoding never costs more than the one sound's bound.
         EXPECT_LT(StatusKb("VmRSS:") - before, static_cast<long long>(kMaxSoundBytes / 1024)) << said;

@@ -3,7 +3,8 @@
 // memory that does not grow with them, and damaged ones play what they hold,
 // or are silence, with one line. The dummy device plays at its own pace, in
 // real time, so the tests hear the music at once through the same mixing the
-// device's thread does (MixerAudio::MixMusic) rather than wait out a track.
+// device's thread does (MixerAudio::MixMusic), as fast as the decoder's thread
+// makes it, rather than wait out a track.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -54,11 +55,12 @@ class Music : public ::testing::Test {
   fs::path Track(const char* name) const { return folder_ / "Sound" / "Music" / name; }
 
   // Plays a file as the game does, and returns what was said meanwhile.
-  static std::string Play(MediaPlayer& p, const std::string& file, int repeat) {
+  std::string Play(MediaPlayer& p, const std::string& file, int repeat) {
     testing::internal::CaptureStderr();
     p.SetSoundRepeat(repeat);
     p.SetSoundFile(file);
     p.PlaySound();
+    EXPECT_TRUE(mixer_->Music().WaitForOpens());
     return testing::internal::GetCapturedStderr();
   }
 
@@ -71,6 +73,7 @@ class Music : public ::testing::Test {
     for (long long left = static_cast<long long>(seconds * mix.rate); left > 0;) {
       const long long frames = std::min<long long>(left, 4096);
       std::fill(out.begin(), out.end(), 0);
+      EXPECT_TRUE(mixer_->Music().WaitReady(static_cast<std::size_t>(frames * mix.FrameBytes())));
       mixer_->MixMusic(reinterpret_cast<std::uint8_t*>(out.data()), static_cast<int>(frames * mix.FrameBytes()));
       for (std::int16_t v : out) peak = std::max(peak, std::abs(int(v)));
       left -= frames;
@@ -207,6 +210,7 @@ TEST_F(Music, ATrackThatHoldsLessThanItsHeaderSaysPlaysWhatItHoldsWithOneLine) {
     music.SetSoundRepeat(999);
     music.SetSoundFile("\\Sound\\Music\\Den.wav");
     music.PlaySound();
+    EXPECT_TRUE(mixer_->Music().WaitForOpens());
     EXPECT_TRUE(music.Playing());
     // Round and round the second it holds: no silence where the rest was.
     for (int i = 0; i < 4; ++i) EXPECT_GT(Listen(0.5), 0);
