@@ -136,6 +136,109 @@ bool DataCutShort(SNDFILE* f) {
   return false;
 }
 
+// The header of the file `io` reads, walked block by block as its decoder
+// would walk it before its first frame, and the coding of its sound: "" when
+// neither is more than the game takes, else why. Only the codings a fuzz
+// seed reaches get to libsndfile's decoders.
+class HeaderWalk {
+ public:
+  HeaderWalk(const SF_VIRTUAL_IO& io, void* user) : io_(io), user_(user) {}
+
+  std::string Walk(int container) {
+    std::string why = container == SF_FORMAT_FLAC ? Flac() : Chunks(container == SF_FORMAT_WAV);
+    io_.seek(0, SEEK_SET, user_);
+    return why;
+  }
+
+ private:
+  // The bytes at `pos`, as many as there are of the `n` asked.
+  std::size_t At(std::int64_t pos, unsigned char* buf, std::size_t n) {
+    if (io_.seek(pos, SEEK_SET, user_) != pos) return 0;
+    return static_cast<std::size_t>(std::max<sf_count_t>(0, io_.read(buf, static_cast<sf_count_t>(n), user_)));
+  }
+  static std::string TooManyBlocks() {
+    return "its header holds more than " + std::to_string(kMaxHeaderBlocks) + " blocks";
+  }
+
+  // libFLAC reads every metadata block up to the one marked last.
+  std::string Flac() {
+    std::int64_t pos = 4;
+    for (int n = 0;; ++n) {
+      unsigned char b[4];
+      if (At(pos, b, 4) < 4) return "";  // damaged, as libFLAC finds
+      if (n >= kMaxHeaderBlocks) return TooManyBlocks();
+      pos += 4 + ((b[1] << 16) | (b[2] << 8) | b[3]);
+      if (pos > kMaxHeaderBytes)
+        return "its header holds more than " + std::to_string(kMaxHeaderBytes / (1024 * 1024)) + " MiB";
+      if (b[0] & 0x80) return "";
+    }
+  }
+
+  // libsndfile walks a RIFF's or a FORM's chunks to the end of the file,
+  // past the sound's own, and stops where a chunk's name is no name.
+  std::string Chunks(bool riff) {
+    std::int64_t pos = 12;
+    const std::int64_t size = io_.get_filelen(user_);
+    bool coding = false;
+    for (int n = 0; pos + 8 <= size; ++n) {
+      unsigned char b[8 + 40] = {};
+      const std::size_t got = At(pos, b, sizeof b);
+      if (got < 8) break;
+      const std::string_view id(reinterpret_cast<const char*>(b), 4);
+      if (!std::all_of(id.begin(), id.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) break;
+      if (n >= kMaxHeaderBlocks) return TooManyBlocks();
+      const std::uint32_t len = riff ? b[4] | (b[5] << 8) | (b[6] << 16) | (std::uint32_t{b[7]} << 24)
+                                     : (std::uint32_t{b[4]} << 24) | (b[5] << 16) | (b[6] << 8) | b[7];
+      if (!coding && id == (riff ? "fmt " : "COMM")) {
+        std::string why = riff ? WavCoding(b + 8, std::min<std::size_t>(len, got - 8))
+                               : AiffCoding(b + 8, std::min<std::size_t>(len, got - 8));
+        if (!why.empty()) return why;
+        coding = true;
+      }
+      pos += 8 + std::int64_t{len} + (len & 1);
+    }
+    // A file whose coding is not where libsndfile looks is damaged, as it
+    // would find too.
+    return coding ? "" : "damaged: no format in its header";
+  }
+
+  static std::string Refused(const std::string& coding) {
+    return "holds " + coding + ", which the game does not play";
+  }
+
+  // PCM, IEEE float, A-law, mu-law, MS, IMA and NMS ADPCM, GSM 6.10 and
+  // G.721, and the first four as the extensible format's sub-formats. Not MP3:
+  // libsndfile would hand it to a decoder of its own that looks for frames
+  // through whatever it is given, and no WAV of the game holds it.
+  static std::string WavCoding(const unsigned char* fmt, std::size_t len) {
+    if (len < 2) return "damaged: its format is cut short";
+    unsigned tag = fmt[0] | (fmt[1] << 8);
+    if (tag == 0xFFFE && len >= 26) tag = fmt[24] | (fmt[25] << 8);
+    for (unsigned ok : {0x0001u, 0x0002u, 0x0003u, 0x0006u, 0x0007u, 0x0011u, 0x0031u, 0x0038u, 0x0040u})
+      if (tag == ok) return "";
+    if (tag == 0x0055 || tag == 0x0050) return Refused("MPEG audio");
+    char name[16];
+    std::snprintf(name, sizeof name, "0x%04X", tag);
+    return Refused(std::string("sound coded as ") + name);
+  }
+
+  // Uncompressed (of either byte order and any width), float, A-law, mu-law,
+  // IMA ADPCM, GSM 6.10 and DWVW. An AIFF that is not AIFC has no coding field.
+  static std::string AiffCoding(const unsigned char* comm, std::size_t len) {
+    if (len < 22) return "";
+    const std::string_view coding(reinterpret_cast<const char*>(comm) + 18, 4);
+    for (std::string_view ok : {"NONE", "twos", "sowt", "raw ", "in24", "42ni", "in32", "23ni", "fl32", "FL32",
+                                "fl64", "FL64", "ulaw", "ULAW", "alaw", "ALAW", "ima4", "GSM ", "DWVW"})
+      if (coding == ok) return "";
+    std::string name;
+    for (char c : coding) name += c >= 0x20 && c < 0x7F ? c : '?';
+    return Refused("sound coded as '" + name + "'");
+  }
+
+  SF_VIRTUAL_IO io_;
+  void* user_;
+};
+
 // Opens what `src` reads through `io` and checks its header; `head`, its
 // first bytes, names its container. On success `file` reads it.
 std::string OpenSound(SF_VIRTUAL_IO io, Source& src, std::string_view head, const MixFormat& mix, SoundHeader& h,
@@ -145,6 +248,8 @@ std::string OpenSound(SF_VIRTUAL_IO io, Source& src, std::string_view head, cons
     return "the sound device plays no format the game can convert to";
   const int container = ContainerOf(head);
   if (container == 0) return "not a sound whose length its header tells (WAV, AIFF or FLAC)";
+  std::string why = HeaderWalk(io, &src).Walk(container);
+  if (!why.empty()) return why;
   SF_INFO info{};
   file.reset(sf_open_virtual(&io, SFM_READ, &info, &src));
   if (!file) return std::string("damaged: ") + sf_strerror(nullptr);

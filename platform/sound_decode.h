@@ -70,6 +70,17 @@ std::optional<DecodedSound> DecodeSoundBytes(std::string_view bytes, const MixFo
 // of music.)
 inline constexpr std::size_t kMaxStreamFileBytes = (std::size_t{1} << 32) + 8;
 
+// What a file may make its decoder do, whatever it holds.
+//
+// A header walked block by block (a FLAC's metadata blocks, a WAV's or an
+// AIFF's chunks) is walked by libsndfile and libFLAC at a cost of each block,
+// however small: a file is refused when its header holds more blocks, or its
+// blocks before the sound more bytes, than these. No real file comes near
+// either (a FLAC has a handful of blocks; a cover picture of a few MiB is the
+// largest), and within them an open costs a few milliseconds.
+inline constexpr int kMaxHeaderBlocks = 1024;
+inline constexpr std::int64_t kMaxHeaderBytes = 16 * 1024 * 1024;
+
 // A sound played from its file as it plays: the same formats, rates and
 // channel counts as a decoded one, of any length, read a few thousand frames
 // at a time and converted to the mixer's format, so that what it holds in
