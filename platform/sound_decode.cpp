@@ -36,12 +36,28 @@ sf_count_t NoWrite(const void*, sf_count_t, void*) { return 0; }
 struct Source {
   sf_count_t size = 0;
   sf_count_t pos = 0;
+  // Bytes given since the decoder last began a read or a seek; once it is
+  // bounded, reads past kMaxBytesWithoutSound give nothing, as at the end of
+  // the file, and say so.
+  sf_count_t sinceStart = 0;
+  bool bounded = false;
+  bool starved = false;
 
   // How much of a read of `count` bytes may be given.
-  sf_count_t Allow(sf_count_t count) const {
-    return std::clamp<sf_count_t>(count, 0, std::max<sf_count_t>(0, size - pos));
+  sf_count_t Allow(sf_count_t count) {
+    count = std::clamp<sf_count_t>(count, 0, std::max<sf_count_t>(0, size - pos));
+    if (!bounded) return count;
+    const sf_count_t left = kMaxBytesWithoutSound - sinceStart;
+    if (count > left) {
+      starved = true;
+      count = std::max<sf_count_t>(0, left);
+    }
+    return count;
   }
-  void Took(sf_count_t n) { pos += n; }
+  void Took(sf_count_t n) {
+    pos += n;
+    sinceStart += n;
+  }
 };
 
 sf_count_t SourceLength(void* u) { return static_cast<Source*>(u)->size; }
@@ -253,6 +269,8 @@ std::string OpenSound(SF_VIRTUAL_IO io, Source& src, std::string_view head, cons
   SF_INFO info{};
   file.reset(sf_open_virtual(&io, SFM_READ, &info, &src));
   if (!file) return std::string("damaged: ") + sf_strerror(nullptr);
+  // From here on, a stretch of the file that yields no sound is bounded.
+  src.bounded = true;
   const int type = info.format & SF_FORMAT_TYPEMASK;
   if (type != container && !(container == SF_FORMAT_WAV && type == SF_FORMAT_WAVEX))
     return "its header names one format and its contents another";
@@ -347,15 +365,17 @@ class Converter {
     if (lastBytes_ >= 0 || !error_.empty()) return false;
     for (;;) {
       const sf_count_t want = std::min<sf_count_t>(kBlockFrames, h_.frames - playFrames_);
-      const sf_count_t n = want > 0 ? sf_readf_float(file_.get(), block_.data(), want) : 0;
+      src_->sinceStart = 0;
+      const sf_count_t n = want > 0 && !src_->starved ? sf_readf_float(file_.get(), block_.data(), want) : 0;
       if (n > 0) {
         playFrames_ += n;
         inFrames_ += n;
         return Put(n);
       }
-      if (playFrames_ < h_.frames) cutShort_ = true;
+      // A stretch that yields no sound ends the track where it begins.
+      if (playFrames_ < h_.frames || src_->starved) cutShort_ = true;
       // A play that reads nothing is the last: it would go round for ever.
-      if (playFrames_ > 0 && playsLeft_ != 1 && sf_seek(file_.get(), 0, SEEK_SET) == 0) {
+      if (playFrames_ > 0 && playsLeft_ != 1 && !src_->starved && Rewind()) {
         if (playsLeft_ > 1) --playsLeft_;
         playEnds_.push_back(MixBytesOf(inFrames_, h_.rate, mix_));
         playFrames_ = 0;
@@ -382,6 +402,10 @@ class Converter {
  private:
   static constexpr sf_count_t kBlockFrames = 4096;
 
+  bool Rewind() {
+    src_->sinceStart = 0;
+    return sf_seek(file_.get(), 0, SEEK_SET) == 0 && !src_->starved;
+  }
   bool Put(sf_count_t frames) {
     if (SDL_AudioStreamPut(convert_.get(), block_.data(), static_cast<int>(frames * h_.channels * sizeof(float))) == 0)
       return true;

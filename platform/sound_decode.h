@@ -80,13 +80,22 @@ inline constexpr std::size_t kMaxStreamFileBytes = (std::size_t{1} << 32) + 8;
 // largest), and within them an open costs a few milliseconds.
 inline constexpr int kMaxHeaderBlocks = 1024;
 inline constexpr std::int64_t kMaxHeaderBytes = 16 * 1024 * 1024;
-
+// The most bytes one read or one seek of the decoder may take from the file
+// without a frame of sound coming of it. libFLAC looks for a frame, or reads
+// a damaged one's codes, for as long as the file goes on: a hole or a flood
+// of garbage would be read to its end (seconds a GiB). The largest honest
+// frame is 65,535 frames of 8 channels of 32-bit samples stored verbatim,
+// 2,097,120 bytes and a few dozen of headers: twice that covers a read that
+// finishes one such frame and reads the next, and a seek that reads one to
+// find its place. PCM, whatever its format, takes at most 256 KiB a read.
+inline constexpr std::int64_t kMaxBytesWithoutSound = 4 * 1024 * 1024;
 // A sound played from its file as it plays: the same formats, rates and
 // channel counts as a decoded one, of any length, read a few thousand frames
 // at a time and converted to the mixer's format, so that what it holds in
 // memory is the same whatever its length. It goes back to the top at the end
-// of each play but the last; it also ends when a play gives nothing. Not safe
-// to use from two threads at once.
+// of each play but the last; it also ends when a play gives nothing, when the
+// file holds a stretch that yields no sound (past kMaxBytesWithoutSound). Not
+// safe to use from two threads at once.
 class SoundStream {
  public:
   // Opens the file and reads its first block; nullptr with `why` when it
@@ -108,8 +117,8 @@ class SoundStream {
   // The plays read to their end, but the last.
   std::int64_t PlaysRead() const;
   bool Ended() const;
-  // The file held fewer frames than its header declared: found when it is
-  // opened, or at the end of a play.
+  // The file held fewer frames than its header declared, or a stretch of no
+  // sound: found when it is opened, or as it plays.
   bool CutShort() const;
 
  private:
