@@ -132,6 +132,9 @@ void MusicFeed::Tell(Decoding& d) {
     d.cutTold = true;
     std::fprintf(stderr, "korvessa: %s is cut short: it plays as far as it decodes\n", d.path.c_str());
   }
+  if (d.sound->Overworked())
+    std::fprintf(stderr, "korvessa: %s is more work to decode than the sound it gives: it stops here\n",
+                 d.path.c_str());
 }
 
 void MusicFeed::Run() {

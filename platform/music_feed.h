@@ -93,7 +93,7 @@ class MusicFeed {
   bool MoreToCome(const Slot& s) const;
   std::size_t RingBytes() const { return static_cast<std::size_t>(kRingFrames) * mix_.FrameBytes(); }
   std::size_t ChunkBytes() const { return static_cast<std::size_t>(kChunkFrames) * mix_.FrameBytes(); }
-  // Says once that the track is cut short.
+  // Says once that the track is cut short, and whether it has stopped for its cost.
   void Tell(Decoding& d);
 
   MixFormat mix_;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <limits>
 #include <memory>
@@ -303,6 +304,13 @@ std::string CheckLength(const MixFormat& mix, SoundHeader& h) {
   return "";
 }
 
+// The CPU time of the calling thread.
+double ThreadCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
 // An open sound read on and converted to the mixer's format, a block at a
 // time and play after play: a decoded sound is one play of it read to its
 // end, a stream the same read as the device asks, until it is stopped.
@@ -325,6 +333,15 @@ class Converter {
     return "";
   }
   void SetPlaysLeft(int plays) { playsLeft_ = std::max(0, plays); }
+  // From now on, the work of each block read is paid for out of a credit
+  // earned by the sound given out (kDecodeShare); when it runs out, the
+  // sound ends. Counted block by block, since a resampler gives nothing for
+  // its first few hundred frames, which one-frame plays take as many reads
+  // to make.
+  void Budget() {
+    budgeted_ = true;
+    paidBytes_ = outBytes_;
+  }
 
   std::size_t Read(std::uint8_t* out, std::size_t bytes) {
     const std::int64_t frame = mix_.FrameBytes();
@@ -349,7 +366,7 @@ class Converter {
         got += n;
         outBytes_ += n;
         ended_ = lastBytes_ >= 0 && outBytes_ >= lastBytes_;
-      } else if (lastBytes_ >= 0 || room <= 0 || !Feed()) {
+      } else if (lastBytes_ >= 0 || room <= 0 || !PaidFeed()) {
         // The last play is given out (what the resampler rounds past its
         // length is dropped, never given), or the limit is reached.
         ended_ = true;
@@ -394,6 +411,7 @@ class Converter {
 
   bool Ended() const { return ended_; }
   bool CutShort() const { return cutShort_; }
+  bool Overworked() const { return overworked_; }
   std::int64_t FramesRead() const { return inFrames_; }
   std::int64_t PlaysRead() const { return playsRead_; }
   // Why a conversion failed; "" while none has.
@@ -402,6 +420,18 @@ class Converter {
  private:
   static constexpr sf_count_t kBlockFrames = 4096;
 
+  bool PaidFeed() {
+    if (!budgeted_) return Feed();
+    const double second = static_cast<double>(mix_.rate) * mix_.FrameBytes();
+    credit_ = std::min(kDecodeCreditSeconds, credit_ + kDecodeShare * static_cast<double>(outBytes_ - paidBytes_) / second);
+    paidBytes_ = outBytes_;
+    const double before = ThreadCpuSeconds();
+    const bool fed = Feed();
+    credit_ -= ThreadCpuSeconds() - before;
+    if (credit_ >= 0) return fed;
+    overworked_ = true;
+    return false;
+  }
   bool Rewind() {
     src_->sinceStart = 0;
     return sf_seek(file_.get(), 0, SEEK_SET) == 0 && !src_->starved;
@@ -437,6 +467,10 @@ class Converter {
   bool cutShort_ = false;
   bool ended_ = false;
   std::string error_;
+  bool budgeted_ = false;
+  bool overworked_ = false;
+  double credit_ = kDecodeCreditSeconds;  // CPU seconds it may still spend ahead of its sound
+  std::int64_t paidBytes_ = 0;            // given out when the credit was last earned
 };
 
 }  // namespace
@@ -525,7 +559,7 @@ std::unique_ptr<SoundStream> SoundStream::Open(std::string_view path, const MixF
       why = s->sound.Start(std::move(file), disk, h, mix, plays, std::numeric_limits<std::int64_t>::max());
     if (!why.empty()) return nullptr;
     // The first block is read here, and a file of which nothing decodes is
-    // silence at once.
+    // silence at once; what it costs is bounded with the open's.
     s->sound.Feed();
     if (!s->sound.Error().empty()) {
       why = s->sound.Error();
@@ -535,6 +569,7 @@ std::unique_ptr<SoundStream> SoundStream::Open(std::string_view path, const MixF
       why = "damaged: no sound decodes from it";
       return nullptr;
     }
+    s->sound.Budget();
     return std::unique_ptr<SoundStream>(new SoundStream(std::move(s)));
   } catch (const std::bad_alloc&) {
     why = "no memory to play it";
@@ -547,5 +582,6 @@ void SoundStream::SetPlaysLeft(int plays) { s_->sound.SetPlaysLeft(plays); }
 std::int64_t SoundStream::PlaysRead() const { return s_->sound.PlaysRead(); }
 bool SoundStream::Ended() const { return s_->sound.Ended(); }
 bool SoundStream::CutShort() const { return s_->sound.CutShort(); }
+bool SoundStream::Overworked() const { return s_->sound.Overworked(); }
 
 }  // namespace plat

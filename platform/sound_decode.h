@@ -89,13 +89,25 @@ inline constexpr std::int64_t kMaxHeaderBytes = 16 * 1024 * 1024;
 // finishes one such frame and reads the next, and a seek that reads one to
 // find its place. PCM, whatever its format, takes at most 256 KiB a read.
 inline constexpr std::int64_t kMaxBytesWithoutSound = 4 * 1024 * 1024;
+// The decoder's work a stream may cost: a share of one core for every
+// second of sound it gives, and the most it may spend ahead of that. As the
+// device takes ten seconds of sound in ten seconds, and the decoder is less
+// than one ahead, no ten seconds of a track cost more than 5% of a core. The
+// costliest honest track, 192 kHz in 8 channels stored verbatim, costs a
+// fifth of the share on a desktop of today (bench/music_memory); a file whose
+// every play gives a frame and makes the decoder read a block runs out of it
+// in its first few plays, and ends.
+inline constexpr double kDecodeShare = 0.04;
+inline constexpr double kDecodeCreditSeconds = 0.05;
+
 // A sound played from its file as it plays: the same formats, rates and
 // channel counts as a decoded one, of any length, read a few thousand frames
 // at a time and converted to the mixer's format, so that what it holds in
 // memory is the same whatever its length. It goes back to the top at the end
 // of each play but the last; it also ends when a play gives nothing, when the
-// file holds a stretch that yields no sound (past kMaxBytesWithoutSound). Not
-// safe to use from two threads at once.
+// file holds a stretch that yields no sound (past kMaxBytesWithoutSound), or
+// when it costs more work than its sound is worth. Not safe to use from two
+// threads at once.
 class SoundStream {
  public:
   // Opens the file and reads its first block; nullptr with `why` when it
@@ -120,6 +132,8 @@ class SoundStream {
   // The file held fewer frames than its header declared, or a stretch of no
   // sound: found when it is opened, or as it plays.
   bool CutShort() const;
+  // It ended for costing more to decode than its sound is worth.
+  bool Overworked() const;
 
  private:
   struct State;

@@ -54,6 +54,16 @@ struct CostlyTrack {
 
 std::vector<CostlyTrack> CostlyTracks() {
   return {
+      // Every play gives a frame, and the seek back to the top decodes a
+      // whole block again.
+      {"a 1 MB FLAC of one 65,535-frame block at 192 kHz in 8 channels whose header declares one frame",
+       [](const fs::path& p) { WriteFile(p, Flac({192000, 8, 65535, 1, 1})); }, "more work to decode"},
+      {"a FLAC of 4,096-frame blocks at 192 kHz in 8 channels whose header declares one frame",
+       [](const fs::path& p) { WriteFile(p, Flac({192000, 8, 4096, 16, 1})); }, "more work to decode"},
+      // What the decoder's bounds let through: two seconds of the costliest
+      // honest FLAC, round and round.
+      {"an honest FLAC of 192 kHz in 8 channels, looped",
+       [](const fs::path& p) { WriteFile(p, Flac({192000, 8, 4096, 2 * 192000 / 4096})); }, ""},
       {"a FLAC whose stream info is followed by 16 Mi empty blocks",
        [](const fs::path& p) { WriteFile(p, FlacHeader({44100, 2, 4096, 0, 4096, 16u << 20}) + FlacFrame({44100, 2, 4096}, 0)); },
        "cannot play"},
