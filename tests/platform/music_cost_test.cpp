@@ -4,8 +4,8 @@
 // size does not matter, sparse where it does). For each, opening it costs at
 // most about 0.1 s of CPU, playing ten seconds of it at most 5% of a core, and
 // a call of the window's thread made while the decoder is at its worst
-// returns within 5 ms. Ten seconds of sound are heard at once, as fast as the
-// decoder's thread makes them, through the mixing the device's thread does.
+// returns within 5 ms. Ten seconds of sound are heard at once
+// (MusicFixture::Listen).
 #include <gtest/gtest.h>
 #include <time.h>
 #include <unistd.h>
@@ -21,13 +21,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/app.h"
-#include "platform/files.h"
 #include "platform/mixer.h"
 #include "platform/sound_decode.h"
 #include "platform/window.h"
 #include "tests/support/flac_files.h"
-#include "tests/support/offscreen_sdl.h"
+#include "tests/support/music_fixture.h"
 
 using namespace plat;
 using namespace korvessa::testing;
@@ -80,46 +78,12 @@ std::vector<CostlyTrack> CostlyTracks() {
   };
 }
 
-class MusicCost : public ::testing::Test {
- protected:
-  void SetUp() override {
-    UseOffscreenSdl();
-    folder_ = fs::temp_directory_path() / ("korvessa-music-cost-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "Sound" / "Music");
-    SetProgramFolder(folder_);
-    app_ = App::CreateSdl();
-    ASSERT_NE(app_, nullptr);
-    mixer_ = dynamic_cast<MixerAudio*>(&app_->Audio());
-    ASSERT_NE(mixer_, nullptr);
-    window_ = std::make_unique<Window>(*app_, "Music");
-  }
-  void TearDown() override {
-    window_.reset();
-    app_.reset();
-    fs::remove_all(folder_);
-  }
-
-  // Hears `seconds` of the music as the device would, as fast as it is made.
-  void Listen(double seconds) {
-    const MixFormat& mix = mixer_->Format();
-    std::vector<std::uint8_t> out(4096 * static_cast<std::size_t>(mix.FrameBytes()));
-    for (long long left = static_cast<long long>(seconds * mix.rate); left > 0; left -= 4096) {
-      ASSERT_TRUE(mixer_->Music().WaitReady(out.size()));
-      mixer_->MixMusic(out.data(), static_cast<int>(out.size()));
-    }
-  }
-
-  fs::path folder_;
-  std::unique_ptr<App> app_;
-  MixerAudio* mixer_ = nullptr;
-  std::unique_ptr<Window> window_;
-};
+using MusicCost = MusicFixture;
 
 TEST_F(MusicCost, OpeningATrackCostsAtMostATenthOfASecond) {
   for (const CostlyTrack& t : CostlyTracks()) {
     SCOPED_TRACE(t.name);
-    const fs::path file = folder_ / "Sound" / "Music" / "07desert.wav";
+    const fs::path file = Track("07desert.wav");
     t.write(file);
     std::string why;
     const double before = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
@@ -137,7 +101,7 @@ TEST_F(MusicCost, TenSecondsOfATrackCostAtMostFivePercentOfACore) {
   music.SetSoundRepeat(999);
   for (const CostlyTrack& t : CostlyTracks()) {
     SCOPED_TRACE(t.name);
-    t.write(folder_ / "Sound" / "Music" / "07desert.wav");
+    t.write(Track("07desert.wav"));
     testing::internal::CaptureStderr();
     const double before = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     music.SetSoundFile("\\sound\\music\\07desert.wav");
@@ -153,7 +117,7 @@ TEST_F(MusicCost, TenSecondsOfATrackCostAtMostFivePercentOfACore) {
     } else {
       EXPECT_EQ(said, "");
     }
-    fs::remove(folder_ / "Sound" / "Music" / "07desert.wav");
+    fs::remove(Track("07desert.wav"));
   }
 }
 
@@ -175,7 +139,7 @@ TEST_F(MusicCost, NoCallOfTheWindowWaitsOnTheDecoder) {
   constexpr std::size_t kEach = 8;
   for (const CostlyTrack& t : CostlyTracks()) {
     SCOPED_TRACE(t.name);
-    t.write(folder_ / "Sound" / "Music" / "07desert.wav");
+    t.write(Track("07desert.wav"));
     testing::internal::CaptureStderr();
     music.SetSoundFile("\\sound\\music\\07desert.wav");
     std::vector<double> waited[std::size(calls)];
@@ -208,7 +172,7 @@ TEST_F(MusicCost, NoCallOfTheWindowWaitsOnTheDecoder) {
       std::sort(ms.begin(), ms.end());
       EXPECT_LT(ms[ms.size() / 2], 5.0) << ms.size() << " calls, the slowest " << ms.back() << " ms";
     }
-    fs::remove(folder_ / "Sound" / "Music" / "07desert.wav");
+    fs::remove(Track("07desert.wav"));
   }
 }
 
