@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 
 namespace plat {
 
@@ -48,7 +49,18 @@ void MusicFeed::Start(int slot, const std::string& path, int plays, int volume) 
     s.playEnds.clear();
     s.playsMade = s.playsHeard = 0;
   }
-  if (!decoder_.joinable()) decoder_ = std::thread(&MusicFeed::Run, this);
+  if (!decoder_.joinable()) {
+    try {
+      decoder_ = std::thread(&MusicFeed::Run, this);
+    } catch (const std::system_error&) {
+      // Out of threads: the track is silence, as one that cannot be read.
+      std::fprintf(stderr, "korvessa: cannot play %s: no thread to decode it on\n", path.c_str());
+      std::lock_guard lock(lock_);
+      s.opened = s.asked;
+      s.decoderDone = s.finished = true;
+      return;
+    }
+  }
   work_.notify_one();
 }
 
