@@ -54,17 +54,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const unsigned change = tail(2) % 4;  // none, cut, grow, rewrite
   const int plays = static_cast<int>(tail(3) % 4);  // 0: until stopped
 
+  // Made for each input and gone after it, so that no run leaves it behind.
   const int fd = ::open(Path().c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
   if (fd < 0) return 0;
-  if (!WriteAt(fd, data, size, 0)) {
-    ::close(fd);
-    return 0;
-  }
+  struct Gone {
+    int fd;
+    ~Gone() {
+      ::close(fd);
+      ::unlink(Path().c_str());
+    }
+  } gone{fd};
+  if (!WriteAt(fd, data, size, 0)) return 0;
 
   std::string why;
   auto sound = plat::SoundStream::Open(Path(), mix, plays, why);
   if (!sound) {
-    ::close(fd);
     if (why.empty()) __builtin_trap();
     return 0;
   }
@@ -100,7 +104,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (i == 5) sound->SetPlaysLeft(plays == 0 ? 2 : 0);
   }
-  sound.reset();
-  ::close(fd);
   return 0;
 }
