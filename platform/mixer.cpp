@@ -90,25 +90,20 @@ bool MixerAudio::Playing(int channel) const {
   const State& st = state_[channel];
   if (!enabled_ || !st.playing) return st.playing;
   if (!st.streamed) return Mix_Playing(channel);
-  TellDamage(channel);
-  std::lock_guard lock(streamLock_);
-  const Stream& s = streams_[channel];
-  return s.sound && !s.sound->Ended();
+  return music_.Sounding(channel);
 }
 
 void MixerAudio::SetGain(int channel, double gain) {
   if (!enabled_ || channel < 0) return;
   Mix_Volume(channel, VolumeOf(gain));
-  std::lock_guard lock(streamLock_);
-  streams_[channel].volume = VolumeOf(gain);
+  music_.SetVolume(channel, VolumeOf(gain));
 }
 
 void MixerAudio::SetPlaysLeft(int channel, int plays) {
   if (!enabled_ || channel < 0 || !Playing(channel)) return;
   const State& st = state_[channel];
   if (st.streamed) {
-    std::lock_guard lock(streamLock_);
-    if (streams_[channel].sound) streams_[channel].sound->SetPlaysLeft(plays);
+    music_.SetPlaysLeft(channel, plays);
     return;
   }
   if (plays <= 0 || st.lengthMs <= 0) return;
@@ -120,6 +115,7 @@ void MixerAudio::SetPlaysLeft(int channel, int plays) {
 void MixerAudio::SetFormat(int freq, std::uint16_t format, int channels) {
   bytesPerSecond_ = std::max(1, freq * channels * (SDL_AUDIO_BITSIZE(format) / 8));
   mix_ = {freq, channels, format};
+  music_.SetFormat(mix_);
   if (enabled_) Mix_SetPostMix(MixStreams, this);
 }
 
@@ -128,61 +124,20 @@ void MixerAudio::MixStreams(void* self, std::uint8_t* out, int bytes) {
   static_cast<MixerAudio*>(self)->MixMusic(out, bytes);
 }
 
-void MixerAudio::MixMusic(std::uint8_t* out, int bytes) {
-  std::uint8_t block[16384];
-  std::lock_guard lock(streamLock_);
-  for (const Stream& s : streams_) {
-    if (!s.sound || s.sound->Ended()) continue;
-    for (int at = 0; at < bytes;) {
-      const std::size_t got =
-          s.sound->Read(block, std::min<std::size_t>(sizeof block, static_cast<std::size_t>(bytes - at)));
-      if (got == 0) break;
-      SDL_MixAudioFormat(out + at, block, mix_.samples, static_cast<Uint32>(got), s.volume);
-      at += static_cast<int>(got);
-    }
-  }
-}
+void MixerAudio::MixMusic(std::uint8_t* out, int bytes) { music_.Mix(out, bytes); }
 
 bool MixerAudio::PlayStream(int channel, const std::string& path, int plays, double gain) {
-  State& st = state_[channel];
   Mix_HaltChannel(channel);
-  st.chunk = nullptr;
-  std::string why;
-  std::unique_ptr<SoundStream> sound = SoundStream::Open(path, mix_, plays, why);
-  if (!sound) {
-    std::fprintf(stderr, "korvessa: cannot play %s: %s\n", path.c_str(), why.c_str());
-    return false;
-  }
-  st.damageTold = sound->CutShort();
-  if (st.damageTold) TellCutShort(path);
-  st.streamed = true;
-  st.path = path;
-  std::lock_guard lock(streamLock_);
-  streams_[channel] = {std::move(sound), VolumeOf(gain)};
+  state_[channel].chunk = nullptr;
+  state_[channel].streamed = true;
+  music_.Start(channel, path, plays, VolumeOf(gain));
   return true;
 }
 
 void MixerAudio::DropStream(int channel) {
   if (!state_[channel].streamed) return;
-  TellDamage(channel);
-  std::unique_ptr<SoundStream> gone;
-  {
-    std::lock_guard lock(streamLock_);
-    gone = std::move(streams_[channel].sound);
-  }
+  music_.Stop(channel);
   state_[channel].streamed = false;
-  // `gone` closes its file here, off the device's thread.
-}
-
-void MixerAudio::TellDamage(int channel) const {
-  State& st = state_[channel];
-  if (st.damageTold) return;
-  {
-    std::lock_guard lock(streamLock_);
-    const Stream& s = streams_[channel];
-    st.damageTold = s.sound && s.sound->CutShort();
-  }
-  if (st.damageTold) TellCutShort(st.path);
 }
 
 Mix_Chunk* MixerAudio::Chunk(const std::string& path) {

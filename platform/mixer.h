@@ -1,17 +1,17 @@
 // The SDL2 backend's sound: SDL_mixer's channels play the effects, each
 // decoded whole within its bound and all of them within their budget, and the
-// music is streamed from its files as the sound device asks for it, mixed in
-// after the channels.
+// music is streamed from its files, decoded a little ahead of the sound device
+// on a thread of its own and mixed in after the channels.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/music_feed.h"
 #include "platform/sound_decode.h"
 
 struct Mix_Chunk;
@@ -37,10 +37,13 @@ class MixerAudio : public AudioSink {
   void SetFormat(int freq, std::uint16_t format, int channels);
 
   // Mixes the music into `out`, `bytes` of the device's format, as the sound
-  // device's thread does after SDL_mixer's channels. Tests call it to hear
-  // what the device would, at once: the device plays at its own pace.
+  // device's thread does after SDL_mixer's channels: what is decoded, and
+  // silence for the rest.
   void MixMusic(std::uint8_t* out, int bytes);
   const MixFormat& Format() const { return mix_; }
+  // For tests, which hear the music at once rather than at the device's pace:
+  // the decoder's thread, to wait on it and to watch it.
+  const MusicFeed& Music() const { return music_; }
 
  private:
   static constexpr int kChannels = 32;
@@ -49,18 +52,13 @@ class MixerAudio : public AudioSink {
   bool PlayStream(int channel, const std::string& path, int plays, double gain);
   // Lets go of the channel's music, if it has any.
   void DropStream(int channel);
-  // Says once that the channel's music held less than its header declared,
-  // when it found so only as it played.
-  void TellDamage(int channel) const;
   Mix_Chunk* Chunk(const std::string& path);
   bool MakeRoom(std::size_t bytes);
   bool Sounding(const Mix_Chunk* chunk) const;
 
   struct State {
     bool playing = false;
-    bool streamed = false;  // music, read in MixMusic
-    bool damageTold = false;
-    std::string path;  // of the music
+    bool streamed = false;  // music, played by music_
     long long started = 0;
     long long lengthMs = 0;
     const Mix_Chunk* chunk = nullptr;  // the last one started here
@@ -81,15 +79,8 @@ class MixerAudio : public AudioSink {
   MixFormat mix_;
   int bytesPerSecond_ = 44100 * 4;
 
-  // The music the device's thread reads in MixMusic. Touched only under
-  // streamLock_, which is never held around a call into SDL_mixer: that
-  // thread holds the device's own lock while it waits for this one.
-  struct Stream {
-    std::unique_ptr<SoundStream> sound;
-    int volume = 0;
-  };
-  mutable std::mutex streamLock_;
-  Stream streams_[kChannels];
+  // Last, so that it is let go of first, its thread with it.
+  MusicFeed music_;
 };
 
 }  // namespace plat

@@ -70,11 +70,44 @@ std::optional<DecodedSound> DecodeSoundBytes(std::string_view bytes, const MixFo
 // of music.)
 inline constexpr std::size_t kMaxStreamFileBytes = (std::size_t{1} << 32) + 8;
 
+// What a file may make its decoder do, whatever it holds.
+//
+// A header walked block by block (a FLAC's metadata blocks, a WAV's or an
+// AIFF's chunks) is walked by libsndfile and libFLAC at a cost of each block,
+// however small: a file is refused when its header holds more blocks, or its
+// blocks before the sound more bytes, than these. No real file comes near
+// either (a FLAC has a handful of blocks; a cover picture of a few MiB is the
+// largest), and within them an open costs a few milliseconds.
+inline constexpr int kMaxHeaderBlocks = 1024;
+inline constexpr std::int64_t kMaxHeaderBytes = 16 * 1024 * 1024;
+// The most bytes one read or one seek of the decoder may take from the file
+// without a frame of sound coming of it. libFLAC looks for a frame, or reads
+// a damaged one's codes, for as long as the file goes on: a hole or a flood
+// of garbage would be read to its end (seconds a GiB). The largest honest
+// frame is 65,535 frames of 8 channels of 32-bit samples stored verbatim,
+// 2,097,120 bytes and a few dozen of headers: twice that covers a read that
+// finishes one such frame and reads the next, and a seek that reads one to
+// find its place. PCM, whatever its format, takes at most 256 KiB a read.
+inline constexpr std::int64_t kMaxBytesWithoutSound = 4 * 1024 * 1024;
+// The decoder's work a stream may cost: a share of one core for every
+// second of sound it gives, and the most it may spend ahead of that. As the
+// device takes ten seconds of sound in ten seconds, and the decoder is less
+// than one ahead, no ten seconds of a track cost more than 5% of a core. The
+// costliest honest track, 192 kHz in 8 channels stored verbatim, costs a
+// fifth of the share on a desktop of today (bench/music_memory); a file whose
+// every play gives a frame and makes the decoder read a block runs out of it
+// in its first few plays, and ends.
+inline constexpr double kDecodeShare = 0.04;
+inline constexpr double kDecodeCreditSeconds = 0.05;
+
 // A sound played from its file as it plays: the same formats, rates and
 // channel counts as a decoded one, of any length, read a few thousand frames
 // at a time and converted to the mixer's format, so that what it holds in
-// memory is the same whatever its length. Not safe to use from two threads at
-// once.
+// memory is the same whatever its length. It goes back to the top at the end
+// of each play but the last; it also ends when a play gives nothing, when the
+// file holds a stretch that yields no sound (past kMaxBytesWithoutSound), or
+// when it costs more work than its sound is worth. Not safe to use from two
+// threads at once.
 class SoundStream {
  public:
   // Opens the file and reads its first block; nullptr with `why` when it
@@ -88,14 +121,19 @@ class SoundStream {
   // How many plays are left, the one under way included; 0 or less: it plays
   // from the top again until stopped.
   void SetPlaysLeft(int plays);
-  // Fills `out` with whole frames, at most `bytes`: all of them but where the
-  // last play ends.
+  // Fills `out` with whole frames, at most `bytes`, never past the end of
+  // the play under way: the end of a play but the last is always at the end
+  // of what a read gives, and a read there may give nothing. Only Ended()
+  // says there is nothing more.
   std::size_t Read(std::uint8_t* out, std::size_t bytes);
-  // The last play has been read to its end.
+  // The plays read to their end, but the last.
+  std::int64_t PlaysRead() const;
   bool Ended() const;
-  // The file held fewer frames than its header declared: found when it is
-  // opened, or at the end of a play.
+  // The file held fewer frames than its header declared, or a stretch of no
+  // sound: found when it is opened, or as it plays.
   bool CutShort() const;
+  // It ended for costing more to decode than its sound is worth.
+  bool Overworked() const;
 
  private:
   struct State;

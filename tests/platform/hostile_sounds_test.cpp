@@ -15,9 +15,12 @@
 
 #include "platform/app.h"
 #include "platform/files.h"
+#include "platform/mixer.h"
 #include "platform/sound_decode.h"
 #include "platform/window.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/flac_files.h"
+#include "tests/support/sound_codecs.h"
 #include "tests/support/offscreen_sdl.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/sound_files.h"
@@ -27,6 +30,10 @@ using namespace korvessa::testing;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Music is opened on the decoder's thread: what it says of a track, it has
+// said once the track is open or refused.
+void SettleMusic(App& app) { EXPECT_TRUE(dynamic_cast<MixerAudio&>(app.Audio()).Music().WaitForOpens()); }
 
 // In the effects' folder, and in the music's, whose files are streamed and
 // so may be as large as a WAV can be, but no larger.
@@ -63,6 +70,7 @@ TEST(HostileSounds, AFileThatIsNoSoundPlaysAsSilenceAndTheNextPlayGoesOn) {
         testing::internal::CaptureStderr();
         player.SetSoundFile((folder.string() + dir + name + ".wav"));
         player.PlaySound();
+        SettleMusic(*app);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(player.Playing());
         EXPECT_NE(said.find("cannot play"), std::string::npos) << said;
@@ -128,6 +136,17 @@ std::string FlacDeclaringHours() {
   return s;
 }
 
+// A WAV with `n` empty chunks between its format and its data.
+std::string WavOfChunks(int n) {
+  std::string head = Wav(22050, 1, 16, Noise(2000));
+  std::string chunks;
+  for (int i = 0; i < n; ++i) {
+    chunks += "junk";
+    Put32(chunks, 0);
+  }
+  return head.substr(0, 36) + chunks + head.substr(36);
+}
+
 struct HostileSound {
   const char* name;
   std::string bytes;
@@ -152,6 +171,11 @@ std::vector<HostileSound> HostileSounds() {
       {"a WAV declaring 4 GiB of data", Wav(22050, 1, 16, Noise(1000), 0xFFFFFFE0u), 1000 * 4, true},
       {"a WAV whose data size reads 0xFFFFFFFF", Wav(22050, 1, 16, Noise(1000), 0xFFFFFFFFu), 1000 * 4, true},
       {"a WAV cut inside its data", wavHeaderOnly.substr(0, 44 + 200), 200 * 4, true},
+      // Headers whose every block costs the decoder a walk, however small.
+      {"a FLAC of more header blocks than any real one", Flac({44100, 2, 16, 4, -1, kMaxHeaderBlocks}), 0},
+      {"a WAV of more chunks than any real one", WavOfChunks(kMaxHeaderBlocks), 0},
+      // libsndfile would play it, through a decoder of MP3 that no fuzz seed reaches.
+      {"a WAV holding MP3", Mp3InWav(1.0), 0},
   };
 }
 
@@ -168,6 +192,24 @@ TEST(HostileSounds, EachIsRefusedOrDecodedNoFurtherThanItHolds) {
       EXPECT_EQ(decoded->pcm.size(), c.mostBytes);
       EXPECT_TRUE(decoded->cutShort);
     }
+  }
+}
+
+// The door lets through every coding libsndfile writes into the containers the
+// game reads, and each decodes whole: a tenth of a second at 8 kHz, and what
+// a coding of blocks pads its last one with (GSM's are 40 ms).
+TEST(HostileSounds, EveryCodingLibsndfileWritesPassesTheDoorAndDecodesWhole) {
+  const std::vector<CodedSound> sounds = EveryCoding();
+  ASSERT_GE(sounds.size(), 30u);
+  for (const CodedSound& c : sounds) {
+    SCOPED_TRACE(c.name);
+    std::string why;
+    auto decoded = DecodeSoundBytes(c.bytes, MixFormat{}, why);
+    ASSERT_TRUE(decoded.has_value()) << why;
+    EXPECT_FALSE(decoded->cutShort);
+    const double seconds = double(decoded->pcm.size()) / (44100 * 4);
+    EXPECT_GE(seconds, 0.099);
+    EXPECT_LE(seconds, 0.161);
   }
 }
 
@@ -210,6 +252,7 @@ TEST(HostileSounds, OnTheMixerEachIsSilenceWithOneLineOrPlays) {
         testing::internal::CaptureStderr();
         player.SetSoundFile(file.string());
         player.PlaySound();
+        SettleMusic(*app);
         const std::string said = testing::internal::GetCapturedStderr();
         // Decoding never costs more than the one sound's bound.
         EXPECT_LT(StatusKb("VmRSS:") - before, static_cast<long long>(kMaxSoundBytes / 1024)) << said;

@@ -2,8 +2,8 @@
 // driver: tracks of any length play and loop as their play count says in
 // memory that does not grow with them, and damaged ones play what they hold,
 // or are silence, with one line. The dummy device plays at its own pace, in
-// real time, so the tests hear the music at once through the same mixing the
-// device's thread does (MixerAudio::MixMusic) rather than wait out a track.
+// real time, so the tests hear the music at once (MusicFixture::Listen)
+// rather than wait out a track.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,7 +20,7 @@
 #include "platform/mixer.h"
 #include "platform/window.h"
 #include "tests/support/file_faults.h"
-#include "tests/support/offscreen_sdl.h"
+#include "tests/support/music_fixture.h"
 #include "tests/support/sound_files.h"
 
 using namespace plat;
@@ -29,59 +29,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Music : public ::testing::Test {
+class Music : public MusicFixture {
  protected:
-  void SetUp() override {
-    UseOffscreenSdl();
-    folder_ = fs::temp_directory_path() / ("korvessa-music-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "Sound" / "Music");
-    fs::create_directories(folder_ / "Sound" / "Sfx");
-    SetProgramFolder(folder_);
-    app_ = App::CreateSdl();
-    ASSERT_NE(app_, nullptr);
-    mixer_ = dynamic_cast<MixerAudio*>(&app_->Audio());
-    ASSERT_NE(mixer_, nullptr);
-    ASSERT_EQ(mixer_->Format().samples, kSigned16Samples);
-    window_ = std::make_unique<Window>(*app_, "Music");
-  }
-  void TearDown() override {
-    window_.reset();
-    app_.reset();
-    fs::remove_all(folder_);
-  }
-
-  fs::path Track(const char* name) const { return folder_ / "Sound" / "Music" / name; }
-
   // Plays a file as the game does, and returns what was said meanwhile.
-  static std::string Play(MediaPlayer& p, const std::string& file, int repeat) {
+  std::string Play(MediaPlayer& p, const std::string& file, int repeat) {
     testing::internal::CaptureStderr();
     p.SetSoundRepeat(repeat);
     p.SetSoundFile(file);
     p.PlaySound();
+    EXPECT_TRUE(mixer_->Music().WaitForOpens());
     return testing::internal::GetCapturedStderr();
   }
-
-  // Mixes `seconds` of the music as the device does, onto silence; the
-  // loudest sample heard.
-  int Listen(double seconds) {
-    const MixFormat& mix = mixer_->Format();
-    std::vector<std::int16_t> out(4096 * static_cast<std::size_t>(mix.channels));
-    int peak = 0;
-    for (long long left = static_cast<long long>(seconds * mix.rate); left > 0;) {
-      const long long frames = std::min<long long>(left, 4096);
-      std::fill(out.begin(), out.end(), 0);
-      mixer_->MixMusic(reinterpret_cast<std::uint8_t*>(out.data()), static_cast<int>(frames * mix.FrameBytes()));
-      for (std::int16_t v : out) peak = std::max(peak, std::abs(int(v)));
-      left -= frames;
-    }
-    return peak;
-  }
-
-  fs::path folder_;
-  std::unique_ptr<App> app_;
-  MixerAudio* mixer_ = nullptr;
-  std::unique_ptr<Window> window_;
 };
 
 // The game's longest track may be seven minutes of 22.05 kHz mono (70 MiB
@@ -207,6 +165,7 @@ TEST_F(Music, ATrackThatHoldsLessThanItsHeaderSaysPlaysWhatItHoldsWithOneLine) {
     music.SetSoundRepeat(999);
     music.SetSoundFile("\\Sound\\Music\\Den.wav");
     music.PlaySound();
+    EXPECT_TRUE(mixer_->Music().WaitForOpens());
     EXPECT_TRUE(music.Playing());
     // Round and round the second it holds: no silence where the rest was.
     for (int i = 0; i < 4; ++i) EXPECT_GT(Listen(0.5), 0);
