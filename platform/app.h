@@ -150,7 +150,8 @@ class App {
   // caches hold have a budget (kPictureBudgetBytes): a decode that would pass
   // it first lets go of what nothing but the cache holds, least recently
   // asked for first, and what still does not fit is a placeholder, with one
-  // line, that is not remembered, so a later load may find room.
+  // line, that is not remembered, so a later load may find room. Neither
+  // throws: what cannot be had at all is a placeholder too (see show.h).
   PictureRef LoadPicture(std::string_view path);
   AnimationRef LoadAnimation(std::string_view path);
   // The bytes of decoded pixels the caches hold now.
@@ -235,6 +236,9 @@ class App {
   long long cacheUses_ = 0;
   bool overBudget_ = false;  // the decode under way was refused for the budget
   bool frameFailed_ = false;  // the last frame could not be composed
+  // What a load gives when it cannot be made at all, made before it is needed.
+  PictureRef unloadedPicture_;
+  AnimationRef unloadedAnimation_;
 };
 
 // All decoded pictures and animations held at once. The game's own set needs
@@ -248,6 +252,9 @@ inline constexpr std::int64_t kPictureBudgetBytes = 256LL * 1024 * 1024;
 // given, is asked before any pixels are allocated.
 PictureRef DecodePicture(const std::string& shownName, const PixelReserve& reserve = {});
 AnimationRef DecodeAnimation(const std::string& shownName, const PixelReserve& reserve = {});
+// The placeholders that stand for a picture or an animation that is not there.
+PictureRef MissingPicture(const std::string& shownName);
+AnimationRef MissingAnimation(const std::string& shownName);
 
 // Writes a surface as a PNG file (screenshots for tests and for looking at).
 bool SavePng(const Surface& s, const std::string& path);

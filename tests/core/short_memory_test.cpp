@@ -1,8 +1,10 @@
 // The game on a machine that runs out of memory: a window that cannot be
 // built ends the game with one line and a failing status, never a splash
 // that cannot be left or a screen with no window; a handler that runs out
-// in play is skipped with one line, and the game goes on.
+// in play is skipped with one line, and the game goes on; a sound that cannot
+// be started stops no quit.
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "bench/route.h"
 #include "tests/support/alloc_faults.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/show_faults.h"
 
 namespace korvessa::testing {
 namespace {
@@ -150,24 +153,77 @@ TEST_F(ShortMemory, TheNewGameGoesOnToTheMovieOrEndsWithOneLineWhereverMemoryRun
 }
 
 // Out of memory in play, a handler is skipped with its one line, as ever, and
-// the game does not end for it: the same press works once there is room.
+// the game does not end for it: the same press works once there is room. The
+// press's click sound, which cannot be started either, is one line more.
 TEST_F(ShortMemory, AHandlerThatRunsOutInPlayIsSkippedAndTheGameGoesOn) {
   StartToMainMenu();
   Form1& f = F();
   std::string err;
-  EXPECT_EQ(RunShort(0, [&] { PressAndRelease(f.B3); }, err), "");
+  EXPECT_EQ(RunShort(0, [&] { PressAndRelease(f.LoadBtn); }, err), "");
   EXPECT_FALSE(App().Ended());
   EXPECT_EQ(App().Status(), 0);
   const std::vector<std::string> lines = LinesOf(err);
-  EXPECT_FALSE(lines.empty());
-  EXPECT_EQ(Count(lines, "korvessa: a handler failed: std::bad_alloc"), static_cast<long>(lines.size()))
-      << err;
-  EXPECT_EQ(App().FrontWindow(), &f.win);
+  EXPECT_EQ(lines.size(), 2u) << err;
+  EXPECT_EQ(Count(lines, "korvessa: cannot play \\Sound\\Sfx\\p: std::bad_alloc"), 1) << err;
+  EXPECT_EQ(Count(lines, "korvessa: a handler failed: std::bad_alloc"), 1) << err;
+  EXPECT_EQ(Message(), "");
 
-  PressAndRelease(f.B3);
-  ASSERT_NE(G().LoadedSplash(), nullptr);
-  EXPECT_EQ(App().FrontWindow(), &G().LoadedSplash()->win);
-  EXPECT_TRUE(G().LoadedSplash()->castlabel.Visible);
+  PressAndRelease(f.LoadBtn);
+  EXPECT_EQ(Message(), "Нет сохраненной игры.");
+}
+
+// Every way out of the game, each with every allocation of its click sounds
+// (and of the credits' music) refused: the game ends all the same, and the
+// sounds that could not be started are one line between them.
+TEST_F(ShortMemory, AQuitQuitsWhenNoSoundCanBeStarted) {
+  struct Way {
+    const char* name;
+    std::function<void()> before, quit;
+  };
+  auto toTheMenu = [&] { StartToMainMenu(); };
+  auto toTheGameScreen = [&] {
+    StartOnGameScreen();
+    S().HP = 20;
+  };
+  const Way ways[] = {
+      {"\"Выход\" on the main menu", toTheMenu, [&] { PressAndRelease(F().B4); }},
+      {"\"Выход\" after the credits", toTheMenu,
+       [&] {
+         PressAndRelease(F().B3);
+         Advance(3000);
+         Click(G().LoadedSplash()->win.Client());
+         PressAndRelease(F().B4);
+       }},
+      {"the game screen's exit, then \"Да\"", toTheGameScreen,
+       [&] {
+         PressAndRelease(F().GameScreenExitBtn);
+         Click(F().Yea);
+       }},
+      {"the game screen's exit, dead after a fight", toTheGameScreen,
+       [&] {
+         S().HP = 0;
+         PressAndRelease(F().GameScreenExitBtn);
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    SetUp();
+    way.before();
+    ::testing::internal::CaptureStderr();
+    long refused = 0;
+    {
+      ShowWorkWithoutMemory sounds(ShowWork::Sound);
+      way.quit();
+      refused = sounds.Refused();
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_GT(refused, 0) << "no sound was tried";
+    EXPECT_TRUE(App().Ended());
+    EXPECT_EQ(App().Status(), 0);
+    const std::vector<std::string> lines = LinesOf(err);
+    ASSERT_EQ(lines.size(), 1u) << err;
+    EXPECT_EQ(lines[0].rfind("korvessa: cannot play ", 0), 0u) << err;
+  }
 }
 
 }  // namespace

@@ -12,8 +12,12 @@ std::atomic<long> g_left{0};
 std::atomic<long> g_refused{0};
 std::atomic<long> g_made{0};
 
+bool Refuse() {
+  return g_limited.load(std::memory_order_relaxed) && g_left.fetch_sub(1, std::memory_order_relaxed) <= 0;
+}
+
 void* Allocate(std::size_t bytes) {
-  if (g_limited.load(std::memory_order_relaxed) && g_left.fetch_sub(1, std::memory_order_relaxed) <= 0) {
+  if (Refuse()) {
     g_refused.fetch_add(1, std::memory_order_relaxed);
     throw std::bad_alloc();
   }
@@ -32,13 +36,17 @@ void* AllocateOrNull(std::size_t bytes) noexcept {
 }
 }  // namespace
 
-AllocationLimit::AllocationLimit(long allowed) {
+AllocationLimit::AllocationLimit(long allowed, bool armed) {
   g_refused = 0;
   g_left = allowed;
-  g_limited = true;
+  g_limited = armed;
 }
 
 AllocationLimit::~AllocationLimit() { g_limited = false; }
+
+void AllocationLimit::Arm() { g_limited = true; }
+
+void AllocationLimit::Disarm() { g_limited = false; }
 
 long AllocationLimit::Refused() const { return g_refused; }
 

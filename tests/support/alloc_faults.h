@@ -1,18 +1,23 @@
 // A machine that runs out of memory, for tests. A program linked with this
 // gets its own operator new, which counts what it gives and, while an
-// AllocationLimit lives, gives `allowed` more allocations and then throws
-// std::bad_alloc at every one until the limit goes. Only operator new is
-// limited: what the C libraries take with malloc is not.
+// AllocationLimit lives and is armed, gives `allowed` more allocations and
+// then throws std::bad_alloc at every one until the limit goes or is
+// disarmed. Only operator new is limited: what the C libraries take with
+// malloc is not.
 #pragma once
 
 namespace korvessa::testing {
 
 class AllocationLimit {
  public:
-  explicit AllocationLimit(long allowed);
+  explicit AllocationLimit(long allowed, bool armed = true);
   ~AllocationLimit();
   AllocationLimit(const AllocationLimit&) = delete;
   AllocationLimit& operator=(const AllocationLimit&) = delete;
+
+  // Only what is allocated while the limit is armed counts against it.
+  void Arm();
+  void Disarm();
 
   // How many allocations it has refused so far.
   long Refused() const;
