@@ -40,7 +40,8 @@ void Form1::TrimLog() {
 }
 
 void Form1::ShowMessage(std::string_view text) {
-  MsgBoxMsg.Caption = std::string(text);
+  // Into the room the box keeps (see DesignMessageBox): no copy is made first.
+  MsgBoxMsg.Caption.assign(text);
   MisgBox.Visible = true;
 }
 
