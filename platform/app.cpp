@@ -54,6 +54,18 @@ void App::End() {
   backend_->WindowShown(false);
 }
 
+bool App::KeepMemoryReserve(std::size_t reserveBytes, std::size_t roomBytes) {
+  reserve_.reset();
+  reserve_.emplace(reserveBytes, roomBytes);
+  return RoomForTheWindowSystem();
+}
+
+bool App::RoomForTheWindowSystem() {
+  if (!reserve_ || reserve_->EnsureRoom()) return true;
+  Fail("memory has run out, and the game cannot go on", "no room is left for the window system");
+  return false;
+}
+
 void App::Fail(const char* what, const char* why) {
   if (status_ == 0) std::fprintf(stderr, "korvessa: %s: %s\n", what, why);
   status_ = 1;
@@ -227,7 +239,9 @@ int App::Run() {
     now_ = backend_->NowMs();
     for (int i = 0; i < 1000 && !ended_ && RunDueAt(now_); ++i) now_ = backend_->NowMs();
     DrainQueue();
-    if (ended_) break;
+    // The window system's turn: the frame, the cursor and the wait for input
+    // all call into it, and it needs room that it does not check for.
+    if (ended_ || !RoomForTheWindowSystem()) break;
     PresentChanges();
     DoForShow(ShowWork::Cursor, "", [this] { backend_->SetCursor(CursorAt(pointerX_, pointerY_)); });
     long long next = NextDue(false);

@@ -7,10 +7,12 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/memory_reserve.h"
 #include "platform/picture_bounds.h"
 #include "platform/surface.h"
 #include "platform/window.h"
@@ -93,6 +95,15 @@ class App {
   void Fail(const char* what, const char* why);
   // What Run returns: 0, or 1 once the program has failed.
   int Status() const { return status_; }
+
+  // Keeps room for the libraries that do not check what they allocate (see
+  // memory_reserve.h): from then on the loop makes sure of it before each
+  // turn of the window system, and fails the program, with one line, when
+  // memory is short for good. False, failed already, when there was no room
+  // for the reserve at all.
+  bool KeepMemoryReserve(std::size_t reserveBytes = kMemoryReserveBytes,
+                         std::size_t roomBytes = kMemoryRoomBytes);
+  const MemoryReserve* Reserve() const { return reserve_ ? &*reserve_ : nullptr; }
 
   // The real loop, until End or the window is closed. It sleeps until the next
   // input or due timer or animation frame, and presents a frame only when
@@ -188,7 +199,10 @@ class App {
   void DispatchKey(const RawEvent& e);
   void DispatchText(const RawEvent& e);
 
+  bool RoomForTheWindowSystem();
+
   std::unique_ptr<Backend> backend_;
+  std::optional<MemoryReserve> reserve_;  // in place: it is made when memory may be short
   long long now_ = 0;
   int depth_ = 0;
   bool ended_ = false;

@@ -17,14 +17,20 @@ bool Refuse() {
 }
 
 void* Allocate(std::size_t bytes) {
-  if (Refuse()) {
-    g_refused.fetch_add(1, std::memory_order_relaxed);
-    throw std::bad_alloc();
+  for (bool counted = false;;) {
+    if (!Refuse()) {
+      if (void* p = std::malloc(bytes ? bytes : 1)) {
+        g_made.fetch_add(1, std::memory_order_relaxed);
+        return p;
+      }
+    } else if (!counted) {
+      g_refused.fetch_add(1, std::memory_order_relaxed);
+      counted = true;
+    }
+    std::new_handler handler = std::get_new_handler();
+    if (!handler) throw std::bad_alloc();
+    handler();
   }
-  void* p = std::malloc(bytes ? bytes : 1);
-  if (!p) throw std::bad_alloc();
-  g_made.fetch_add(1, std::memory_order_relaxed);
-  return p;
 }
 
 void* AllocateOrNull(std::size_t bytes) noexcept {
