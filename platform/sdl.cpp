@@ -18,6 +18,7 @@
 #include "platform/drivers.h"
 #include "platform/files.h"
 #include "platform/mixer.h"
+#include "platform/x11_io.h"
 
 namespace plat {
 
@@ -109,6 +110,7 @@ class SdlBackend : public Backend {
       return false;
     }
     if (!OpenVideo()) return false;
+    EndOnLostDisplay();
     // The plain arrow is asked of the system: SDL's default cursor is, on X11,
     // none at all, and the window then shows the root window's (a bare X
     // server's is its core "X"). Drivers without system cursors keep the default.

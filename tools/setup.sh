@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libx11-dev
   fonts-dejavu-core fonts-liberation2
   libgtest-dev googletest libbenchmark-dev
   libgif-dev libsndfile1-dev libpng-dev libjpeg-dev
