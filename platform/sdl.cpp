@@ -109,8 +109,8 @@ class SdlBackend : public Backend {
       std::fprintf(stderr, "korvessa: cannot start SDL: %s\n", SDL_GetError());
       return false;
     }
-    if (!OpenVideo()) return false;
     EndOnLostDisplay();
+    if (!OpenVideo()) return false;
     // The plain arrow is asked of the system: SDL's default cursor is, on X11,
     // none at all, and the window then shows the root window's (a bare X
     // server's is its core "X"). Drivers without system cursors keep the default.

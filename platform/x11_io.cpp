@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 
@@ -25,8 +26,25 @@ int OnLostDisplay(Display*) {
   _exit(1);
 }
 
+// A request the X server refused, such as a message to a window that was
+// gone by the time it arrived (SDL's wake-up as the program closes), breaks
+// nothing that comes after it; Xlib's own handler would end the program for
+// it, with lines of its own. The first is told, and the game goes on.
+int OnRefusedRequest(Display*, XErrorEvent* e) {
+  static std::atomic<bool> told{false};
+  if (!told.exchange(true))
+    std::fprintf(stderr,
+                 "korvessa: the X server refused a request (error %d, request %d.%d); the game goes on, "
+                 "and more such go untold\n",
+                 e->error_code, e->request_code, e->minor_code);
+  return 0;
+}
+
 }  // namespace
 
-void EndOnLostDisplay() { XSetIOErrorHandler(OnLostDisplay); }
+void EndOnLostDisplay() {
+  XSetIOErrorHandler(OnLostDisplay);
+  XSetErrorHandler(OnRefusedRequest);
+}
 
 }  // namespace plat
