@@ -20,6 +20,9 @@ int main(int argc, char** argv) {
 
     auto app = plat::App::CreateSdl();
     if (!app) return 1;
+    // After the window system and the sound have started, which need the
+    // most room at once; before the game takes any for itself.
+    if (!app->KeepMemoryReserve()) return app->Status();
     int rc = 0;
     {
       korvessa::Game game(*app);

@@ -108,6 +108,8 @@ int main(int argc, char** argv) {
   plat::SetProgramFolder(folder);
   auto app = plat::App::CreateSdl();
   if (!app) return 1;
+  // As the game keeps it, so that its loop's check before each turn is measured too.
+  if (!app->KeepMemoryReserve()) return 1;
   int failures = 0;
   {
     korvessa::Game game(*app);

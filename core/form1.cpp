@@ -221,6 +221,9 @@ void Form1::DesignMessageBox() {
   MisgBox.Visible = false;
   MisgBox.LoadPicture("\\Gfx\\Ui\\MisgBox");
   Caption(MsgBoxMsg, 480, 600, 3735, 615, "", kGreen, SansBold(), Align::Center);
+  // Room for any of the game's messages, so that one can still be put up
+  // when memory has run out: the save that failed for it says so here.
+  MsgBoxMsg.Caption.reserve(256);
   Image1.Move(1680, 1440, 255, 375);
 }
 

@@ -40,16 +40,19 @@ void Form1::TrimLog() {
 }
 
 void Form1::ShowMessage(std::string_view text) {
-  MsgBoxMsg.Caption = std::string(text);
+  // Into the room the box keeps (see DesignMessageBox): no copy is made first.
+  MsgBoxMsg.Caption.assign(text);
   MisgBox.Visible = true;
 }
 
 void Form1::Image1_Click() { MisgBox.Visible = false; }
 
 void Form1::AskQuit() {
+  // The question first: out of memory for it, the game screen is left as it
+  // was, not shut off behind a question that never shows.
+  YNMsg.Caption = "Вы точно хотите выйти?";
   gs.EncounterPending = 0;
   GameBox.Enabled = false;
-  YNMsg.Caption = "Вы точно хотите выйти?";
   ExitBox.Visible = true;
   gs.QuitAsked = kTrue;
 }

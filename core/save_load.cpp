@@ -1,7 +1,9 @@
 // "Сохранить" on the game screen and "Загрузить" in the main menu.
 #include "core/form1.h"
 #include "core/save_slot.h"
+
 #include <cstdio>
+#include <new>
 
 #include "platform/files.h"
 
@@ -33,13 +35,25 @@ void Form1::GameScreenSaveBtn_MouseUp() {
   // or interrupted save leaves the old game in the slot. The load's own checks
   // run on the bytes first: a slot that the load would refuse never takes the
   // place of one it accepts.
-  TextWriter out(kSlotPath);
-  for (const std::string& line : SlotLines(gs)) out.PrintLine(line);
-  const bool loadable = ParseSlot(out.Text(), gs).verdict == SlotVerdict::Ok;
-  if (!loadable || !out.Commit()) {
-    std::fprintf(stderr, "korvessa: the game is not saved: %s\n",
-                 loadable ? "the slot file cannot be written" : "the slot would not load back");
-    ShowMessage("Не удалось записать игру. Прежнее сохранение не тронуто.");
+  const char* why = nullptr;
+  try {
+    TextWriter out(kSlotPath);
+    for (const std::string& line : SlotLines(gs)) out.PrintLine(line);
+    const bool loadable = ParseSlot(out.Text(), gs).verdict == SlotVerdict::Ok;
+    if (!loadable)
+      why = "the slot would not load back";
+    else if (!out.Commit())
+      why = "the slot file cannot be written";
+  } catch (const std::bad_alloc&) {
+    why = "not enough memory";
+  }
+  if (why) {
+    // The player is told even when the box cannot be: the line says it too.
+    std::fprintf(stderr, "korvessa: the game is not saved: %s\n", why);
+    try {
+      ShowMessage("Не удалось записать игру. Прежнее сохранение не тронуто.");
+    } catch (const std::bad_alloc&) {
+    }
     return;
   }
   Log("* Игра успешно сохранена.");

@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/scene.h"
+#include "platform/show.h"
 
 namespace plat {
 
@@ -19,7 +20,10 @@ constexpr long long kDoubleClickMs = 500;
 constexpr long long kMaxCatchUpTicks = 600000;
 }  // namespace
 
-App::App(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
+App::App(std::unique_ptr<Backend> backend)
+    : backend_(std::move(backend)),
+      unloadedPicture_(MissingPicture("")),
+      unloadedAnimation_(MissingAnimation("")) {
   g_current = this;
   now_ = backend_->NowMs();
 }
@@ -48,6 +52,18 @@ void App::End() {
   ended_ = true;
   for (Window* w : windows_) w->visible_ = false;
   backend_->WindowShown(false);
+}
+
+bool App::KeepMemoryReserve(std::size_t reserveBytes, std::size_t roomBytes) {
+  reserve_.reset();
+  reserve_.emplace(reserveBytes, roomBytes);
+  return RoomForTheWindowSystem();
+}
+
+bool App::RoomForTheWindowSystem() {
+  if (!reserve_ || reserve_->EnsureRoom()) return true;
+  Fail("memory has run out, and the game cannot go on", "no room is left for the window system");
+  return false;
 }
 
 void App::Fail(const char* what, const char* why) {
@@ -223,9 +239,11 @@ int App::Run() {
     now_ = backend_->NowMs();
     for (int i = 0; i < 1000 && !ended_ && RunDueAt(now_); ++i) now_ = backend_->NowMs();
     DrainQueue();
-    if (ended_) break;
+    // The window system's turn: the frame, the cursor and the wait for input
+    // all call into it, and it needs room that it does not check for.
+    if (ended_ || !RoomForTheWindowSystem()) break;
     PresentChanges();
-    Guard("the cursor could not be set", [this] { backend_->SetCursor(CursorAt(pointerX_, pointerY_)); });
+    DoForShow(ShowWork::Cursor, "", [this] { backend_->SetCursor(CursorAt(pointerX_, pointerY_)); });
     long long next = NextDue(false);
     long long wait = next == kNever ? 500 : std::clamp(next - backend_->NowMs(), 0LL, 500LL);
     events.clear();
@@ -617,16 +635,27 @@ void App::EvictUnused(std::int64_t bytes) {
   }
 }
 
+// A picture is only for show: one that cannot be loaded at all (out of memory
+// for its name, its lookup or its place in the cache) is the placeholder made
+// with the app, and the handler goes on.
 PictureRef App::LoadPicture(std::string_view path) {
-  return LoadCached(pictures_, path, [](const std::string& name, const PixelReserve& reserve) {
-    return DecodePicture(name, reserve);
+  PictureRef r = unloadedPicture_;
+  DoForShow(ShowWork::Picture, path, [&] {
+    r = LoadCached(pictures_, path, [](const std::string& name, const PixelReserve& reserve) {
+      return DecodePicture(name, reserve);
+    });
   });
+  return r;
 }
 
 AnimationRef App::LoadAnimation(std::string_view path) {
-  return LoadCached(animationsCache_, path, [](const std::string& name, const PixelReserve& reserve) {
-    return DecodeAnimation(name, reserve);
+  AnimationRef r = unloadedAnimation_;
+  DoForShow(ShowWork::Picture, path, [&] {
+    r = LoadCached(animationsCache_, path, [](const std::string& name, const PixelReserve& reserve) {
+      return DecodeAnimation(name, reserve);
+    });
   });
+  return r;
 }
 
 }  // namespace plat

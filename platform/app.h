@@ -7,10 +7,12 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/memory_reserve.h"
 #include "platform/picture_bounds.h"
 #include "platform/surface.h"
 #include "platform/window.h"
@@ -94,6 +96,15 @@ class App {
   // What Run returns: 0, or 1 once the program has failed.
   int Status() const { return status_; }
 
+  // Keeps room for the libraries that do not check what they allocate (see
+  // memory_reserve.h): from then on the loop makes sure of it before each
+  // turn of the window system, and fails the program, with one line, when
+  // memory is short for good. False, failed already, when there was no room
+  // for the reserve at all.
+  bool KeepMemoryReserve(std::size_t reserveBytes = kMemoryReserveBytes,
+                         std::size_t roomBytes = kMemoryRoomBytes);
+  const MemoryReserve* Reserve() const { return reserve_ ? &*reserve_ : nullptr; }
+
   // The real loop, until End or the window is closed. It sleeps until the next
   // input or due timer or animation frame, and presents a frame only when
   // what the front window shows has changed. No exception leaves it: a
@@ -150,7 +161,8 @@ class App {
   // caches hold have a budget (kPictureBudgetBytes): a decode that would pass
   // it first lets go of what nothing but the cache holds, least recently
   // asked for first, and what still does not fit is a placeholder, with one
-  // line, that is not remembered, so a later load may find room.
+  // line, that is not remembered, so a later load may find room. Neither
+  // throws: what cannot be had at all is a placeholder too (see show.h).
   PictureRef LoadPicture(std::string_view path);
   AnimationRef LoadAnimation(std::string_view path);
   // The bytes of decoded pixels the caches hold now.
@@ -187,7 +199,10 @@ class App {
   void DispatchKey(const RawEvent& e);
   void DispatchText(const RawEvent& e);
 
+  bool RoomForTheWindowSystem();
+
   std::unique_ptr<Backend> backend_;
+  std::optional<MemoryReserve> reserve_;  // in place: it is made when memory may be short
   long long now_ = 0;
   int depth_ = 0;
   bool ended_ = false;
@@ -235,6 +250,9 @@ class App {
   long long cacheUses_ = 0;
   bool overBudget_ = false;  // the decode under way was refused for the budget
   bool frameFailed_ = false;  // the last frame could not be composed
+  // What a load gives when it cannot be made at all, made before it is needed.
+  PictureRef unloadedPicture_;
+  AnimationRef unloadedAnimation_;
 };
 
 // All decoded pictures and animations held at once. The game's own set needs
@@ -248,6 +266,9 @@ inline constexpr std::int64_t kPictureBudgetBytes = 256LL * 1024 * 1024;
 // given, is asked before any pixels are allocated.
 PictureRef DecodePicture(const std::string& shownName, const PixelReserve& reserve = {});
 AnimationRef DecodeAnimation(const std::string& shownName, const PixelReserve& reserve = {});
+// The placeholders that stand for a picture or an animation that is not there.
+PictureRef MissingPicture(const std::string& shownName);
+AnimationRef MissingAnimation(const std::string& shownName);
 
 // Writes a surface as a PNG file (screenshots for tests and for looking at).
 bool SavePng(const Surface& s, const std::string& path);

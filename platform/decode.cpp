@@ -155,8 +155,12 @@ PictureRef DecodePictureBytes(std::string_view bytes, const std::string& shownNa
 
 PictureRef DecodePicture(const std::string& path, const PixelReserve& reserve) {
   if (auto bytes = ReadPictureFile("picture", path)) return DecodePictureBytes(*bytes, path, reserve);
+  return MissingPicture(path);
+}
+
+PictureRef MissingPicture(const std::string& shownName) {
   auto pic = std::make_shared<Picture>();
-  pic->source = path;
+  pic->source = shownName;
   pic->missing = true;
   return pic;
 }
@@ -172,27 +176,25 @@ bool SavePng(const Surface& s, const std::string& path) {
   return ok;
 }
 
-namespace {
-
-// What a file that is refused or cannot be decoded plays: one blank frame, so
-// that whoever waits for the end of a play still gets it.
-AnimationRef MissingAnimation(std::shared_ptr<Animation> anim, const std::string& why) {
-  if (!why.empty()) Refused("animation", anim->source, why);
+// One blank frame, so that whoever waits for the end of a play still gets it.
+AnimationRef MissingAnimation(const std::string& shownName) {
+  auto anim = std::make_shared<Animation>();
+  anim->source = shownName;
   anim->frames.assign(1, Surface(1, 1, 0));
   anim->delays.assign(1, 100);
-  anim->width = anim->height = 0;
   anim->missing = true;
   return anim;
 }
 
-}  // namespace
-
 AnimationRef DecodeAnimationBytes(std::string_view bytes, const std::string& shownName,
                                   const PixelReserve& reserve) {
+  Decoded d;
+  if (std::string why = Decode(bytes, true, reserve, d); !why.empty()) {
+    Refused("animation", shownName, why);
+    return MissingAnimation(shownName);
+  }
   auto anim = std::make_shared<Animation>();
   anim->source = shownName;
-  Decoded d;
-  if (std::string why = Decode(bytes, true, reserve, d); !why.empty()) return MissingAnimation(anim, why);
   if (!d.damage.empty())
     std::fprintf(stderr, "korvessa: animation %s is damaged but shown: %s\n", shownName.c_str(),
                  d.damage.c_str());
@@ -208,9 +210,7 @@ AnimationRef DecodeAnimationBytes(std::string_view bytes, const std::string& sho
 
 AnimationRef DecodeAnimation(const std::string& path, const PixelReserve& reserve) {
   if (auto bytes = ReadPictureFile("animation", path)) return DecodeAnimationBytes(*bytes, path, reserve);
-  auto anim = std::make_shared<Animation>();
-  anim->source = path;
-  return MissingAnimation(anim, "");
+  return MissingAnimation(path);
 }
 
 }  // namespace plat

@@ -317,17 +317,28 @@ void SyncFolder(const fs::path& dir) {
 }
 
 // Fills a fresh temporary file through `fill` and renames it over `target`.
+// What needs memory is had before the temporary file is made or after it is
+// gone, so a write that runs out throws with the target as it was and nothing
+// left beside it; from the rename on, nothing can throw.
 bool WriteReplacing(const fs::path& target, const std::function<bool(int fd)>& fill) {
   RemoveStaleTemps(target);
+  const fs::path folder = target.parent_path();
   fs::path temp;
   int fd = CreateFresh(target, temp);
   if (fd < 0) return false;
   // The new bytes are on the disk before they take the old ones' place, and
   // the folder after, so a power loss leaves one of the two whole.
-  bool ok = fill(fd) && ::fsync(fd) == 0;
+  bool ok = false;
+  try {
+    ok = fill(fd) && ::fsync(fd) == 0;
+  } catch (...) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw;
+  }
   ok = ::close(fd) == 0 && ok;
   if (ok && ::rename(temp.c_str(), target.c_str()) == 0) {
-    SyncFolder(target.parent_path());
+    SyncFolder(folder);
     return true;
   }
   ::unlink(temp.c_str());
@@ -347,9 +358,10 @@ bool CopyFileReplacing(std::string_view from, std::string_view to, std::size_t m
   if (in < 0) return false;
   // The source passes through one small buffer, whatever its size; a source
   // that grows past the bound while it is copied is refused as well.
+  std::unique_ptr<int, void (*)(int*)> closeIn(&in, [](int* fd) { ::close(*fd); });
+  std::vector<char> buffer(64 * 1024);
   bool ok = static_cast<std::uintmax_t>(st.st_size) <= maxBytes &&
-            WriteReplacing(ResolveForWrite(to), [in, maxBytes](int out) {
-              std::vector<char> buffer(64 * 1024);
+            WriteReplacing(ResolveForWrite(to), [in, maxBytes, &buffer](int out) {
               std::size_t copied = 0;
               for (;;) {
                 ssize_t n = ::read(in, buffer.data(), buffer.size());
@@ -361,7 +373,6 @@ bool CopyFileReplacing(std::string_view from, std::string_view to, std::size_t m
                   return false;
               }
             });
-  ::close(in);
   return ok;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/drivers.h"
 #include "platform/files.h"
 #include "platform/mixer.h"
+#include "platform/x11_io.h"
 
 namespace plat {
 
@@ -108,6 +109,7 @@ class SdlBackend : public Backend {
       std::fprintf(stderr, "korvessa: cannot start SDL: %s\n", SDL_GetError());
       return false;
     }
+    EndOnLostDisplay();
     if (!OpenVideo()) return false;
     // The plain arrow is asked of the system: SDL's default cursor is, on X11,
     // none at all, and the window then shows the root window's (a bare X

@@ -20,6 +20,8 @@ class MediaPlayer {
   // A player that starts on assignment (the music) plays the new file at once.
   bool AutoStart = false;
   const std::string& SoundFile() const { return file_; }
+  // Neither throws: a file that cannot be named or a play that cannot be
+  // started leaves the player silent, with a line (see show.h).
   void SetSoundFile(std::string_view path);
   void PlaySound();
   void StopSound();

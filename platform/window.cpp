@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/files.h"
-
 #include "platform/app.h"
+#include "platform/files.h"
+#include "platform/show.h"
 
 namespace plat {
 
@@ -176,17 +176,31 @@ void MediaPlayer::SetSoundRepeat(int count) {
   if (Playing()) form_->Application().Audio().SetPlaysLeft(channel_, count >= 999 ? 0 : count);
 }
 
+// A sound is only for show: one that cannot be started (out of memory for its
+// name, its file's lookup or its samples) is silence, and whatever the handler
+// does after it still happens.
 void MediaPlayer::SetSoundFile(std::string_view path) {
-  file_ = std::string(path);
+  if (!DoForShow(ShowWork::Sound, path, [&] { file_.assign(path); }, false)) {
+    // Rather than go on with the last file, the player falls silent.
+    file_.clear();
+    StopSound();
+    return;
+  }
   if (AutoStart) PlaySound();
 }
 
 void MediaPlayer::PlaySound() {
   if (form_->Closing() || file_.empty()) return;
-  ++starts_;
-  auto resolved = ResolveExisting(file_);
-  form_->Application().Audio().Play(channel_, resolved ? resolved->string() : file_,
-                                    repeat_ >= 999 ? 0 : std::max(1, repeat_), GainOf(volume_));
+  AudioSink& audio = form_->Application().Audio();
+  const bool started = DoForShow(ShowWork::Sound, file_, [&] {
+    auto resolved = ResolveExisting(file_);
+    audio.Play(channel_, resolved ? resolved->string() : file_,
+               repeat_ >= 999 ? 0 : std::max(1, repeat_), GainOf(volume_));
+  });
+  if (started)
+    ++starts_;
+  else
+    audio.Stop(channel_);  // half started, it is not left to seem playing
 }
 
 void MediaPlayer::StopSound() { form_->Application().Audio().Stop(channel_); }

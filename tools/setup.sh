@@ -8,7 +8,8 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   libgtest-dev googletest libbenchmark-dev
   libgif-dev libsndfile1-dev libpng-dev libjpeg-dev
-  libx11-dev libxfixes-dev
+  libx11-dev
+  libxfixes-dev  # a test reads the cursor X shows
 )
 # clang and its runtime (libFuzzer, the sanitizers) build the fuzz targets that
 # ./check runs; KORVESSA_WITH_CLANG=0 leaves them out, and the fuzzing with them.

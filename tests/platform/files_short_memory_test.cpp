@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <new>
 #include <string>
 
@@ -60,6 +61,43 @@ TEST_F(FilesShortOfMemory, AReplaceAmongStaleTemporariesThrowsRatherThanEndingTh
   EXPECT_EQ(korvessa::testing::ReadBytes(dir / "Slot.sav"), "new");
   EXPECT_FALSE(fs::exists(dir / "Slot.sav.tmp-0123abcd"));
   EXPECT_TRUE(fs::exists(dir / "Other.sav"));
+}
+
+// Wherever memory runs out in a replace or a copy, the target holds its old
+// bytes, and no temporary file is left beside it; once there is room, the new.
+TEST_F(FilesShortOfMemory, AWriteThatRunsOutLeavesTheTargetAsItWasAndNothingBesideIt) {
+  const std::string story(100000, 's');
+  korvessa::testing::WriteBytes(dir / "story.txt", story);
+  struct Case {
+    const char* name;
+    std::function<bool()> write;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"a replace", [&] { return ReplaceFile(dir / "Slot.sav", "new"); }, "new"},
+      {"a copy", [&] { return CopyFileReplacing("\\story.txt", "\\Slot.sav", 1 << 20); }, story},
+  };
+  auto leftovers = [&] {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(dir)) n += e.path().filename().string().starts_with("Slot.sav.");
+    return n;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    korvessa::testing::WriteBytes(dir / "Slot.sav", "old");
+    bool written = false;
+    for (long n = 0; !written && n < 100000; ++n) {
+      try {
+        AllocationLimit limit(n);
+        written = c.write();
+        ASSERT_TRUE(written);
+      } catch (const std::bad_alloc&) {
+        ASSERT_EQ(korvessa::testing::ReadBytes(dir / "Slot.sav"), "old") << "after " << n;
+      }
+      ASSERT_EQ(leftovers(), 0) << "after " << n;
+    }
+    EXPECT_EQ(korvessa::testing::ReadBytes(dir / "Slot.sav"), c.written);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // No exception leaves the loop: a handler, a timer tick (a catch-up one too),
 // deferred work or a step of the loop itself that throws is skipped with one
 // line, and the loop goes on; a program that fails ends with its one line
-// and a failing status.
+// and a failing status, as it does when memory stays short with the reserve
+// kept for the window system gone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/memory_reserve.h"
 #include "tests/support/alloc_faults.h"
 
 using namespace plat;
@@ -108,6 +110,29 @@ struct Scene {
   }
 };
 
+// How the loop ran with memory for `allowed` more allocations and none after.
+struct Starved {
+  int rc = -1;
+  long refused = 0;
+  std::string escaped, err;
+};
+
+Starved RunStarved(Scene& s, long allowed) {
+  Starved run;
+  ::testing::internal::CaptureStderr();
+  {
+    AllocationLimit limit(allowed);
+    try {
+      run.rc = s.app->Run();
+    } catch (const std::exception& e) {
+      run.escaped = e.what();
+    }
+    run.refused = limit.Refused();
+  }
+  run.err = ::testing::internal::GetCapturedStderr();
+  return run;
+}
+
 TEST(LoopGuards, NoExceptionLeavesTheLoopWhereverMemoryRunsOut) {
   long needed = 0;
   {
@@ -128,23 +153,12 @@ TEST(LoopGuards, NoExceptionLeavesTheLoopWhereverMemoryRunsOut) {
   // skipped, and the loop still reads all its input and ends as asked.
   for (long n = 0; n <= needed; ++n) {
     Scene s;
-    int rc = -1;
-    std::string escaped;
-    ::testing::internal::CaptureStderr();
-    {
-      AllocationLimit limit(n);
-      try {
-        rc = s.app->Run();
-      } catch (const std::exception& e) {
-        escaped = e.what();
-      }
-    }
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(escaped, "") << "after " << n << " allocations";
-    EXPECT_EQ(rc, 0) << "after " << n << " allocations";
+    const Starved run = RunStarved(s, n);
+    EXPECT_EQ(run.escaped, "") << "after " << n << " allocations";
+    EXPECT_EQ(run.rc, 0) << "after " << n << " allocations";
     EXPECT_EQ(s.input->played, s.input->script.size()) << "after " << n << " allocations";
     if (HasFailure()) {
-      ADD_FAILURE() << err;
+      ADD_FAILURE() << run.err;
       break;
     }
   }
@@ -219,6 +233,108 @@ TEST(LoopGuards, AProgramThatFailsEndsWithOneLineAndAFailingStatus) {
   EXPECT_EQ(ticks, 3);
   EXPECT_EQ(err, "korvessa: the main window could not be built: std::bad_alloc\n");
   EXPECT_LT(input.played, input.script.size());
+}
+
+std::vector<std::string> LinesOf(const std::string& s) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; at < s.size(); at = end + 1) {
+    end = s.find('\n', at);
+    if (end == std::string::npos) end = s.size();
+    lines.push_back(s.substr(at, end - at));
+  }
+  return lines;
+}
+
+constexpr std::size_t kReserve = 1024 * 1024, kRoom = 64 * 1024;
+const std::string kOutOfRoom =
+    "korvessa: memory has run out, and the game cannot go on: no room is left for the window system";
+
+// The first allocation that fails lets the reserve go and is tried again in
+// its room; where it still fails, the handler is skipped with its one line as
+// ever. Once the handler has let go of what it held there is room again: the
+// loop takes the reserve back before the window system's next turn, and the
+// game goes on.
+TEST(MemoryReserve, TheFirstAllocationThatFailsLetsItGoAndTheLoopTakesItBack) {
+  Scene s;
+  ASSERT_TRUE(s.app->KeepMemoryReserve(kReserve, kRoom));
+  const MemoryReserve& reserve = *s.app->Reserve();
+  ASSERT_TRUE(reserve.Held());
+  bool letGo = false;
+  s.win->Find("Name")->Click = [&](int) {
+    AllocationLimit limit(0);
+    try {
+      std::string note(100, 'x');
+    } catch (const std::bad_alloc&) {
+      letGo = !reserve.Held();
+      throw;
+    }
+  };
+  ::testing::internal::CaptureStderr();
+  const int rc = s.app->Run();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(letGo);
+  EXPECT_TRUE(reserve.Held());
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(s.input->played, s.input->script.size());
+  EXPECT_EQ(err, "korvessa: a handler failed: std::bad_alloc\n");
+}
+
+// From every allocation of the run on, none can be had: the reserve goes at
+// the first that fails, cannot be had back, and the loop ends the program
+// with its one line, last, and a failing status, whatever else was skipped;
+// unless the program was ending anyway, at the close of that very turn.
+TEST(MemoryReserve, WhileMemoryStaysShortTheLoopEndsWithOneLineAndAFailingStatus) {
+  long needed = 0;
+  {
+    Scene s;
+    ASSERT_TRUE(s.app->KeepMemoryReserve(kReserve, kRoom));
+    const long before = AllocationsMade();
+    EXPECT_EQ(s.app->Run(), 0);
+    needed = AllocationsMade() - before;
+  }
+  ASSERT_GT(needed, 10);
+  long starved = 0, failed = 0;
+  for (long n = 0; n < needed; ++n) {
+    SCOPED_TRACE("after " + std::to_string(n) + " of " + std::to_string(needed) + " allocations");
+    Scene s;
+    ASSERT_TRUE(s.app->KeepMemoryReserve(kReserve, kRoom));
+    const Starved run = RunStarved(s, n);
+    const std::vector<std::string> lines = LinesOf(run.err);
+    EXPECT_EQ(run.escaped, "");
+    if (run.refused == 0) continue;  // a first run needs more than the later ones
+    ++starved;
+    EXPECT_FALSE(s.app->Reserve()->Held());
+    if (run.rc == 0) {
+      EXPECT_EQ(s.input->played, s.input->script.size());
+      EXPECT_EQ(std::count(lines.begin(), lines.end(), kOutOfRoom), 0);
+    } else {
+      ++failed;
+      EXPECT_EQ(run.rc, 1);
+      ASSERT_FALSE(lines.empty());
+      EXPECT_EQ(lines.back(), kOutOfRoom);
+      EXPECT_EQ(std::count(lines.begin(), lines.end(), kOutOfRoom), 1);
+    }
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(failed, starved * 9 / 10);
+}
+
+// Without room for it at all, the reserve is not had, and the program fails
+// before its loop has run a turn.
+TEST(MemoryReserve, WithNoRoomForItTheProgramFailsBeforeItsFirstTurn) {
+  Scene s;
+  ::testing::internal::CaptureStderr();
+  bool kept = true;
+  {
+    AllocationLimit limit(0);
+    kept = s.app->KeepMemoryReserve(kReserve, kRoom);
+  }
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(s.app->Status(), 1);
+  EXPECT_EQ(s.app->Run(), 1);
+  EXPECT_EQ(s.input->played, 0u);
+  EXPECT_EQ(err, kOutOfRoom + "\n");
 }
 
 }  // namespace

@@ -12,15 +12,25 @@ std::atomic<long> g_left{0};
 std::atomic<long> g_refused{0};
 std::atomic<long> g_made{0};
 
+bool Refuse() {
+  return g_limited.load(std::memory_order_relaxed) && g_left.fetch_sub(1, std::memory_order_relaxed) <= 0;
+}
+
 void* Allocate(std::size_t bytes) {
-  if (g_limited.load(std::memory_order_relaxed) && g_left.fetch_sub(1, std::memory_order_relaxed) <= 0) {
-    g_refused.fetch_add(1, std::memory_order_relaxed);
-    throw std::bad_alloc();
+  for (bool counted = false;;) {
+    if (!Refuse()) {
+      if (void* p = std::malloc(bytes ? bytes : 1)) {
+        g_made.fetch_add(1, std::memory_order_relaxed);
+        return p;
+      }
+    } else if (!counted) {
+      g_refused.fetch_add(1, std::memory_order_relaxed);
+      counted = true;
+    }
+    std::new_handler handler = std::get_new_handler();
+    if (!handler) throw std::bad_alloc();
+    handler();
   }
-  void* p = std::malloc(bytes ? bytes : 1);
-  if (!p) throw std::bad_alloc();
-  g_made.fetch_add(1, std::memory_order_relaxed);
-  return p;
 }
 
 void* AllocateOrNull(std::size_t bytes) noexcept {
@@ -32,13 +42,17 @@ void* AllocateOrNull(std::size_t bytes) noexcept {
 }
 }  // namespace
 
-AllocationLimit::AllocationLimit(long allowed) {
+AllocationLimit::AllocationLimit(long allowed, bool armed) {
   g_refused = 0;
   g_left = allowed;
-  g_limited = true;
+  g_limited = armed;
 }
 
 AllocationLimit::~AllocationLimit() { g_limited = false; }
+
+void AllocationLimit::Arm() { g_limited = true; }
+
+void AllocationLimit::Disarm() { g_limited = false; }
 
 long AllocationLimit::Refused() const { return g_refused; }
 
