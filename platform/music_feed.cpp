@@ -16,6 +16,19 @@ namespace {
 // as busy as a test run's.
 constexpr auto kTestWait = std::chrono::seconds(20);
 
+// SDL keeps each thread's error text in memory it takes the first time the
+// thread sets or reads one; when that first time comes with no memory left,
+// SDL 2's out-of-memory error tries to take it again, recursing until the
+// thread's stack runs out. Taken up front, while there is memory, it is there
+// when an error comes. Once per thread that calls into SDL: the decoder's and
+// the sound device's.
+void HaveSdlErrorText() {
+  thread_local bool had = false;
+  if (had) return;
+  SDL_ClearError();
+  had = true;
+}
+
 }  // namespace
 
 MusicFeed::~MusicFeed() {
@@ -105,6 +118,7 @@ bool MusicFeed::MoreToCome(const Slot& s) const {
 }
 
 void MusicFeed::Mix(std::uint8_t* out, int bytes) {
+  HaveSdlErrorText();
   bool wake = false;
   {
     std::lock_guard lock(lock_);
@@ -150,6 +164,7 @@ void MusicFeed::Tell(Decoding& d) {
 }
 
 void MusicFeed::Run() {
+  HaveSdlErrorText();
   std::vector<std::uint8_t> chunk(ChunkBytes());
   std::unique_lock lock(lock_);
   int next = 0;  // the slots are served in turn
