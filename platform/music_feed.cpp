@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <system_error>
 
 namespace plat {
 
@@ -15,6 +14,13 @@ namespace {
 // Long enough for any open or read the decoder's bounds allow, on a machine
 // as busy as a test run's.
 constexpr auto kTestWait = std::chrono::seconds(20);
+
+// The decoder's stack. A thread's default is 8 MiB of address space, an
+// eighth of what a machine short of memory may give the whole game, which
+// there would then find no thread to decode its music on. libsndfile, libFLAC
+// and the converter keep their buffers on the heap; the deepest the decoder
+// goes, with its few KiB of its own, is a small part of this.
+constexpr std::size_t kDecoderStackBytes = 256 * 1024;
 
 // SDL keeps each thread's error text in memory it takes the first time the
 // thread sets or reads one; when that first time comes with no memory left,
@@ -37,7 +43,7 @@ MusicFeed::~MusicFeed() {
     quit_ = true;
   }
   work_.notify_one();
-  if (decoder_.joinable()) decoder_.join();
+  if (decoder_) SDL_WaitThread(decoder_, nullptr);
 }
 
 void MusicFeed::SetFormat(const MixFormat& mix) { mix_ = mix; }
@@ -62,17 +68,15 @@ void MusicFeed::Start(int slot, const std::string& path, int plays, int volume) 
     s.playEnds.clear();
     s.playsMade = s.playsHeard = 0;
   }
-  if (!decoder_.joinable()) {
-    try {
-      decoder_ = std::thread(&MusicFeed::Run, this);
-    } catch (const std::system_error&) {
-      // Out of threads: the track is silence, as one that cannot be read.
-      std::fprintf(stderr, "korvessa: cannot play %s: no thread to decode it on\n", path.c_str());
-      std::lock_guard lock(lock_);
-      s.opened = s.asked;
-      s.decoderDone = s.finished = true;
-      return;
-    }
+  if (!decoder_) decoder_ = SDL_CreateThreadWithStackSize(RunThread, "korvessa music", kDecoderStackBytes, this);
+  if (!decoder_) {
+    // Out of threads or memory: the track is silence, as one that cannot be
+    // read, and the next one tries again.
+    std::fprintf(stderr, "korvessa: cannot play %s: no thread to decode it on\n", path.c_str());
+    std::lock_guard lock(lock_);
+    s.opened = s.asked;
+    s.decoderDone = s.finished = true;
+    return;
   }
   work_.notify_one();
 }
@@ -161,6 +165,11 @@ void MusicFeed::Tell(Decoding& d) {
   if (d.sound->Overworked())
     std::fprintf(stderr, "korvessa: %s is more work to decode than the sound it gives: it stops here\n",
                  d.path.c_str());
+}
+
+int MusicFeed::RunThread(void* self) {
+  static_cast<MusicFeed*>(self)->Run();
+  return 0;
 }
 
 void MusicFeed::Run() {

@@ -13,10 +13,11 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/sound_decode.h"
+
+struct SDL_Thread;
 
 namespace plat {
 
@@ -89,6 +90,7 @@ class MusicFeed {
   };
 
   void Run();
+  static int RunThread(void* self);
   // Whether the decoder has more to put into the slot, room or not.
   bool MoreToCome(const Slot& s) const;
   std::size_t RingBytes() const { return static_cast<std::size_t>(kRingFrames) * mix_.FrameBytes(); }
@@ -104,7 +106,7 @@ class MusicFeed {
   Decoding decoding_[kSlots];
   std::atomic<bool> busy_{false};
   bool quit_ = false;
-  std::thread decoder_;
+  SDL_Thread* decoder_ = nullptr;
 };
 
 }  // namespace plat
