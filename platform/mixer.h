@@ -44,6 +44,7 @@ class MixerAudio : public AudioSink {
   // For tests, which hear the music at once rather than at the device's pace:
   // the decoder's thread, to wait on it and to watch it.
   const MusicFeed& Music() const { return music_; }
+  MusicFeed& Music() { return music_; }
 
  private:
   static constexpr int kChannels = 32;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace plat {
 
@@ -68,7 +69,10 @@ void MusicFeed::Start(int slot, const std::string& path, int plays, int volume) 
     s.playEnds.clear();
     s.playsMade = s.playsHeard = 0;
   }
-  if (!decoder_) decoder_ = SDL_CreateThreadWithStackSize(RunThread, "korvessa music", kDecoderStackBytes, this);
+  if (!decoder_) {
+    if (chunk_.size() != ChunkBytes()) chunk_.assign(ChunkBytes(), 0);
+    decoder_ = SDL_CreateThreadWithStackSize(RunThread, "korvessa music", kDecoderStackBytes, this);
+  }
   if (!decoder_) {
     // Out of threads or memory: the track is silence, as one that cannot be
     // read, and the next one tries again.
@@ -174,7 +178,6 @@ int MusicFeed::RunThread(void* self) {
 
 void MusicFeed::Run() {
   HaveSdlErrorText();
-  std::vector<std::uint8_t> chunk(ChunkBytes());
   std::unique_lock lock(lock_);
   int next = 0;  // the slots are served in turn
   while (!quit_) {
@@ -192,64 +195,86 @@ void MusicFeed::Run() {
     Slot& s = slots_[job];
     Decoding& d = decoding_[job];
     const std::uint64_t asked = s.asked;
+    try {
+      if (d.asked != asked) {
+        // A new track, or a stop: what the slot played is let go of here.
+        const bool wanted = s.wanted;
+        const std::string path = s.path;
+        const int plays = static_cast<int>(s.lastPlay);
+        std::unique_ptr<SoundStream> gone = std::move(d.sound);
+        lock.unlock();
+        busy_.store(true, std::memory_order_relaxed);
+        gone.reset();
+        d = Decoding{asked, nullptr, path, false};
+        if (wanted) {
+          std::string why;
+          d.sound = SoundStream::Open(path, mix_, plays, why);
+          if (d.sound)
+            Tell(d);
+          else
+            std::fprintf(stderr, "korvessa: cannot play %s: %s\n", path.c_str(), why.c_str());
+        }
+        busy_.store(false, std::memory_order_relaxed);
+        lock.lock();
+        if (s.asked == asked) {
+          s.opened = asked;
+          if (!d.sound) s.decoderDone = s.finished = true;
+        }
+        made_.notify_all();
+        continue;
+      }
 
-    if (d.asked != asked) {
-      // A new track, or a stop: what the slot played is let go of here.
-      const bool wanted = s.wanted;
-      const std::string path = s.path;
-      const int plays = static_cast<int>(s.lastPlay);
-      std::unique_ptr<SoundStream> gone = std::move(d.sound);
+      const std::size_t want = std::min(ChunkBytes(), s.ring.size() - s.count);
+      // The plays left of what the decoder reads, which may be ahead of what is
+      // heard: the last ends as the file does, with nothing of a play after it.
+      const int playsLeft = static_cast<int>(s.lastPlay > 0 ? s.lastPlay - s.playsMade : 0);
       lock.unlock();
       busy_.store(true, std::memory_order_relaxed);
-      gone.reset();
-      d = Decoding{asked, nullptr, path, false};
-      if (wanted) {
-        std::string why;
-        d.sound = SoundStream::Open(path, mix_, plays, why);
-        if (d.sound)
-          Tell(d);
-        else
-          std::fprintf(stderr, "korvessa: cannot play %s: %s\n", path.c_str(), why.c_str());
-      }
+      d.sound->SetPlaysLeft(playsLeft);
+      const std::size_t got = d.sound->Read(chunk_.data(), want);
+      const std::int64_t plays = d.sound->PlaysRead();
+      const bool ended = d.sound->Ended();
+      Tell(d);
       busy_.store(false, std::memory_order_relaxed);
       lock.lock();
-      if (s.asked == asked) {
-        s.opened = asked;
-        if (!d.sound) s.decoderDone = s.finished = true;
+      if (s.asked != asked) continue;  // stopped or replaced meanwhile
+      for (std::size_t done = 0; done < got;) {
+        const std::size_t at = (s.head + s.count) % s.ring.size();
+        const std::size_t n = std::min(got - done, s.ring.size() - at);
+        std::memcpy(s.ring.data() + at, chunk_.data() + done, n);
+        s.count += n;
+        done += n;
       }
+      s.made += static_cast<std::int64_t>(got);
+      if (plays > s.playsMade) {
+        s.playEnds.push_back(s.made);
+        s.playsMade = plays;
+      }
+      if (ended) s.decoderDone = true;
       made_.notify_all();
-      continue;
+    } catch (const std::bad_alloc&) {
+      GiveUp(lock, job, asked);
     }
-
-    const std::size_t want = std::min(ChunkBytes(), s.ring.size() - s.count);
-    // The plays left of what the decoder reads, which may be ahead of what is
-    // heard: the last ends as the file does, with nothing of a play after it.
-    const int playsLeft = static_cast<int>(s.lastPlay > 0 ? s.lastPlay - s.playsMade : 0);
-    lock.unlock();
-    busy_.store(true, std::memory_order_relaxed);
-    d.sound->SetPlaysLeft(playsLeft);
-    const std::size_t got = d.sound->Read(chunk.data(), want);
-    const std::int64_t plays = d.sound->PlaysRead();
-    const bool ended = d.sound->Ended();
-    Tell(d);
-    busy_.store(false, std::memory_order_relaxed);
-    lock.lock();
-    if (s.asked != asked) continue;  // stopped or replaced meanwhile
-    for (std::size_t done = 0; done < got;) {
-      const std::size_t at = (s.head + s.count) % s.ring.size();
-      const std::size_t n = std::min(got - done, s.ring.size() - at);
-      std::memcpy(s.ring.data() + at, chunk.data() + done, n);
-      s.count += n;
-      done += n;
-    }
-    s.made += static_cast<std::int64_t>(got);
-    if (plays > s.playsMade) {
-      s.playEnds.push_back(s.made);
-      s.playsMade = plays;
-    }
-    if (ended) s.decoderDone = true;
-    made_.notify_all();
   }
+}
+
+void MusicFeed::GiveUp(std::unique_lock<std::mutex>& lock, int slot, std::uint64_t asked) noexcept {
+  if (!lock.owns_lock()) lock.lock();
+  Decoding& d = decoding_[slot];
+  Slot& s = slots_[slot];
+  std::unique_ptr<SoundStream> gone = std::move(d.sound);
+  d.asked = asked;  // not tried again: short of memory, it would only fail again
+  if (s.asked == asked) {
+    // Said from the slot's own name: there is no memory for a copy of it.
+    if (s.wanted) std::fprintf(stderr, "korvessa: cannot play %s: no memory to decode it\n", s.path.c_str());
+    s.opened = asked;
+    s.decoderDone = s.finished = true;
+  }
+  made_.notify_all();
+  lock.unlock();
+  gone.reset();
+  busy_.store(false, std::memory_order_relaxed);
+  lock.lock();
 }
 
 bool MusicFeed::WaitForOpens() const {

@@ -91,6 +91,9 @@ class MusicFeed {
 
   void Run();
   static int RunThread(void* self);
+  // Out of memory in its work on a slot, the decoder gives up the track
+  // there, as one that cannot be read, and goes on with the others.
+  void GiveUp(std::unique_lock<std::mutex>& lock, int slot, std::uint64_t asked) noexcept;
   // Whether the decoder has more to put into the slot, room or not.
   bool MoreToCome(const Slot& s) const;
   std::size_t RingBytes() const { return static_cast<std::size_t>(kRingFrames) * mix_.FrameBytes(); }
@@ -102,6 +105,9 @@ class MusicFeed {
   mutable std::mutex lock_;
   std::condition_variable work_;           // for the decoder
   mutable std::condition_variable made_;   // for the tests' waits
+  // What the decoder reads a block into, had on the window's thread before
+  // the decoder's starts.
+  std::vector<std::uint8_t> chunk_;
   Slot slots_[kSlots];
   Decoding decoding_[kSlots];
   std::atomic<bool> busy_{false};

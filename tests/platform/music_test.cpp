@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/mixer.h"
 #include "platform/window.h"
+#include "tests/support/alloc_faults.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/music_fixture.h"
 #include "tests/support/sound_files.h"
@@ -121,6 +122,39 @@ TEST_F(Music, ItsVolumeIsTheMediaPlayersAsItPlays) {
   EXPECT_LT(half, full * 6 / 10);
   music.SetVolume(-10000);
   EXPECT_EQ(Listen(0.1), 0);
+}
+
+// Short of memory on the decoder's own thread, where nothing above it would
+// catch what runs out, the track is silence with one line and the decoder
+// goes on: the next track, once there is memory, plays. The track is started
+// again on the feed itself, which needs no memory on the window's thread for
+// a name and a ring it already has, so that every allocation refused is one
+// of the decoder's.
+TEST_F(Music, ATrackTheDecoderHasNoMemoryForIsSilenceWithOneLineAndTheNextPlays) {
+  ASSERT_TRUE(WriteLongWav(Track("07desert.wav"), 22050, 1, 4));
+  const std::string path = Track("07desert.wav").string();
+  plat::MusicFeed& feed = mixer_->Music();
+  feed.Start(0, path, 0, 128);
+  ASSERT_TRUE(feed.WaitForOpens());
+  EXPECT_GT(Listen(0.1), 0);
+  testing::internal::CaptureStderr();
+  long refused = 0;
+  {
+    AllocationLimit none(0);
+    feed.Start(0, path, 0, 128);
+    EXPECT_TRUE(feed.WaitForOpens());
+    refused = none.Refused();
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_GT(refused, 0);
+  EXPECT_EQ(said, "korvessa: cannot play " + path + ": no memory to decode it\n");
+  EXPECT_FALSE(feed.Sounding(0));
+  EXPECT_EQ(Listen(0.1), 0);
+  feed.Start(0, path, 0, 128);
+  ASSERT_TRUE(feed.WaitForOpens());
+  EXPECT_TRUE(feed.Sounding(0));
+  EXPECT_GT(Listen(0.1), 0);
+  feed.Stop(0);
 }
 
 // The main window's music and the end movie's, which also plays an effect
