@@ -52,15 +52,19 @@ void MusicFeed::SetFormat(const MixFormat& mix) { mix_ = mix; }
 void MusicFeed::Start(int slot, const std::string& path, int plays, int volume) {
   Slot& s = slots_[slot];
   // Only this thread sizes a ring, so it may look without the lock; the
-  // memory is had before the lock is taken.
+  // memory is had before the lock is taken, and nothing under it can run
+  // out and leave the slot half asked.
+  std::string name = path;
   std::vector<std::uint8_t> ring;
   if (s.ring.size() != RingBytes()) ring.assign(RingBytes(), 0);
+  // The decoder's block, before its thread starts and is the only one to use it.
+  if (!decoder_ && chunk_.size() != ChunkBytes()) chunk_.assign(ChunkBytes(), 0);
   {
     std::lock_guard lock(lock_);
     if (!ring.empty()) s.ring.swap(ring);
     ++s.asked;
     s.wanted = true;
-    s.path = path;
+    s.path.swap(name);
     s.volume = volume;
     s.lastPlay = plays > 0 ? plays : 0;
     s.decoderDone = s.finished = false;
@@ -69,10 +73,7 @@ void MusicFeed::Start(int slot, const std::string& path, int plays, int volume) 
     s.playEnds.clear();
     s.playsMade = s.playsHeard = 0;
   }
-  if (!decoder_) {
-    if (chunk_.size() != ChunkBytes()) chunk_.assign(ChunkBytes(), 0);
-    decoder_ = SDL_CreateThreadWithStackSize(RunThread, "korvessa music", kDecoderStackBytes, this);
-  }
+  if (!decoder_) decoder_ = SDL_CreateThreadWithStackSize(RunThread, "korvessa music", kDecoderStackBytes, this);
   if (!decoder_) {
     // Out of threads or memory: the track is silence, as one that cannot be
     // read, and the next one tries again.

@@ -127,9 +127,9 @@ TEST_F(Music, ItsVolumeIsTheMediaPlayersAsItPlays) {
 // Short of memory on the decoder's own thread, where nothing above it would
 // catch what runs out, the track is silence with one line and the decoder
 // goes on: the next track, once there is memory, plays. The track is started
-// again on the feed itself, which needs no memory on the window's thread for
-// a name and a ring it already has, so that every allocation refused is one
-// of the decoder's.
+// again on the feed itself, whose ring is there already: its one allocation
+// on the window's thread, a copy of the name, is let through, and every one
+// after it is the decoder's.
 TEST_F(Music, ATrackTheDecoderHasNoMemoryForIsSilenceWithOneLineAndTheNextPlays) {
   ASSERT_TRUE(WriteLongWav(Track("07desert.wav"), 22050, 1, 4));
   const std::string path = Track("07desert.wav").string();
@@ -140,7 +140,7 @@ TEST_F(Music, ATrackTheDecoderHasNoMemoryForIsSilenceWithOneLineAndTheNextPlays)
   testing::internal::CaptureStderr();
   long refused = 0;
   {
-    AllocationLimit none(0);
+    AllocationLimit none(1);
     feed.Start(0, path, 0, 128);
     EXPECT_TRUE(feed.WaitForOpens());
     refused = none.Refused();
