@@ -27,16 +27,11 @@
 #include "core/form1.h"
 #include "core/game.h"
 #include "platform/app.h"
+#include "platform/cpu_time.h"
 #include "platform/files.h"
 #include "bench/route.h"
 
 namespace {
-
-double CpuSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return ts.tv_sec + ts.tv_nsec / 1e9;
-}
 
 // A field of /proc/self/status (that of the window thread, which leads the
 // process): its number, as written there.
@@ -133,13 +128,13 @@ int main(int argc, char** argv) {
           app->End();
           return true;
         }
-        sample = {screen, CpuSeconds(), WallSeconds(), StatusField("voluntary_ctxt_switches:"),
+        sample = {screen, plat::ProcessCpuSeconds(), WallSeconds(), StatusField("voluntary_ctxt_switches:"),
                   app->Wakes(), app->FramesPresented()};
         return true;
       });
       route.Add(measureMs, [&] {
         double wall = WallSeconds() - sample.wall0;
-        double share = (CpuSeconds() - sample.cpu0) / wall * 100;
+        double share = (plat::ProcessCpuSeconds() - sample.cpu0) / wall * 100;
         // The route's own timer woke the loop once for this step.
         double wakes = static_cast<double>(app->Wakes() - sample.wakes0 - 1) / wall;
         double frames = static_cast<double>(app->FramesPresented() - sample.frames0) / wall;

@@ -13,7 +13,6 @@
 //   music_memory [--minutes N] [--rate HZ] [--channels N] [--effect | --flac]
 //
 // 20 minutes of 44.1 kHz stereo by default: build/bench/music_memory
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -21,15 +20,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/cpu_time.h"
 #include "platform/files.h"
 #include "platform/mixer.h"
 #include "platform/window.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/flac_files.h"
 #include "tests/support/sound_files.h"
 
@@ -37,12 +37,6 @@ namespace fs = std::filesystem;
 using korvessa::testing::StatusKb;
 
 namespace {
-
-double CpuSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return ts.tv_sec + ts.tv_nsec / 1e9;
-}
 
 double Mib(long long kb) { return kb / 1024.0; }
 
@@ -72,7 +66,7 @@ int main(int argc, char** argv) {
   if (flac) {
     effect = false;
     const int blocks = 10 * rate / 4096;
-    std::ofstream(file, std::ios::binary) << korvessa::testing::Flac({rate, channels, 4096, blocks});
+    korvessa::testing::WriteBytes(file, korvessa::testing::Flac({rate, channels, 4096, blocks}));
   } else if (!korvessa::testing::WriteLongWav(file, rate, channels, minutes * 60)) {
     std::fprintf(stderr, "music_memory: %d minutes do not fit a WAV\n", minutes);
     return 2;
@@ -89,7 +83,7 @@ int main(int argc, char** argv) {
       player.SetSoundRepeat(flac ? minutes * 6 : 1);
       player.SetSoundFile(game);
       const long long up = StatusKb("VmHWM:");
-      const double cpu = CpuSeconds();
+      const double cpu = plat::ProcessCpuSeconds();
       player.PlaySound();
       const bool played = player.Playing();
       // The device takes its share meanwhile; the rest is read here.
@@ -98,7 +92,7 @@ int main(int argc, char** argv) {
         mixer->Music().WaitReady(out.size());
         mixer->MixMusic(out.data(), static_cast<int>(out.size()));
       }
-      const double used = CpuSeconds() - cpu;
+      const double used = plat::ProcessCpuSeconds() - cpu;
       std::printf("%d min of %d Hz, %d channels, %s: file %.1f MiB\n", minutes, rate, channels,
                   effect ? "decoded whole as an effect" : flac ? "of FLAC, streamed as music" : "streamed as music",
                   Mib(static_cast<long long>(fs::file_size(file) / 1024)));

@@ -12,6 +12,7 @@
 
 #include "platform/decode.h"
 #include "platform/picture_bounds.h"
+#include "platform/still_decode.h"
 #include "tests/support/hostile_jpeg.h"
 
 namespace {
@@ -109,8 +110,7 @@ std::string SlowestGif() {
 
 // A JPEG decoded whole by libjpeg alone, past the game's bounds, in the
 // game's pixel format: the scan work it did, counted as the game counts it
-// (platform/picture_bounds.h) as each scan comes in, but once, whatever the
-// coding.
+// (plat::JpegScanWork) as each scan comes in, but once, whatever the coding.
 std::int64_t DecodeWithLibjpeg(const std::string& bytes) {
   struct Decoder {
     jpeg_decompress_struct d{};
@@ -127,9 +127,7 @@ std::int64_t DecodeWithLibjpeg(const std::string& bytes) {
     auto& self = *static_cast<Decoder*>(c->client_data);
     if (d->input_scan_number <= self.scans) return;
     self.scans = d->input_scan_number;
-    for (int i = 0; i < d->comps_in_scan; ++i)
-      self.work += std::int64_t(d->cur_comp_info[i]->width_in_blocks) * d->cur_comp_info[i]->height_in_blocks *
-                   (std::max(0, d->Se - d->Ss + 1) + 6);
+    self.work += plat::JpegScanWork(*d);
   };
   j.d.progress = &j.progress;
   jpeg_mem_src(&j.d, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));

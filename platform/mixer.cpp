@@ -21,10 +21,6 @@ constexpr std::string_view kMusicFolder = "\\Sound\\Music";
 
 int VolumeOf(double gain) { return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)); }
 
-void TellCutShort(const std::string& path) {
-  std::fprintf(stderr, "korvessa: %s is cut short: it plays as far as it decodes\n", path.c_str());
-}
-
 }  // namespace
 
 MixerAudio::MixerAudio(bool enabled) : enabled_(enabled) {

@@ -165,7 +165,7 @@ void MusicFeed::Mix(std::uint8_t* out, int bytes) {
 void MusicFeed::Tell(Decoding& d) {
   if (!d.cutTold && d.sound->CutShort()) {
     d.cutTold = true;
-    std::fprintf(stderr, "korvessa: %s is cut short: it plays as far as it decodes\n", d.path.c_str());
+    TellCutShort(d.path);
   }
   if (d.sound->Overworked())
     std::fprintf(stderr, "korvessa: %s is more work to decode than the sound it gives: it stops here\n",

@@ -8,12 +8,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <deque>
 #include <limits>
 #include <memory>
 #include <new>
 
+#include "platform/cpu_time.h"
 #include "platform/files.h"
 
 namespace plat {
@@ -304,13 +304,6 @@ std::string CheckLength(const MixFormat& mix, SoundHeader& h) {
   return "";
 }
 
-// The CPU time of the calling thread.
-double ThreadCpuSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
-
 // An open sound read on and converted to the mixer's format, a block at a
 // time and play after play: a decoded sound is one play of it read to its
 // end, a stream the same read as the device asks, until it is stopped.
@@ -527,6 +520,10 @@ std::optional<DecodedSound> DecodeSoundBytes(std::string_view bytes, const MixFo
     why = "no memory to decode it";
     return std::nullopt;
   }
+}
+
+void TellCutShort(const std::string& path) {
+  std::fprintf(stderr, "korvessa: %s is cut short: it plays as far as it decodes\n", path.c_str());
 }
 
 struct SoundStream::State {

@@ -61,6 +61,10 @@ struct DecodedSound {
 // length the check allowed; nullopt with `why` when the sound cannot be played.
 std::optional<DecodedSound> DecodeSoundBytes(std::string_view bytes, const MixFormat& mix, std::string& why);
 
+// The one line a sound gets that plays, but holds less than its header said,
+// whether decoded whole or streamed.
+void TellCutShort(const std::string& path);
+
 // The largest file a track may be. A streamed file is read a block at a time
 // and never held whole, so the bound on the files read into memory does not
 // apply; the formats themselves bound it instead. A RIFF or FORM header counts

@@ -153,6 +153,19 @@ void JpegMessage(j_common_ptr cinfo, int level) {
 
 void JpegQuiet(j_common_ptr) {}
 
+}  // namespace
+
+std::int64_t JpegScanWork(const jpeg_decompress_struct& d) {
+  const int coefficients = std::max(0, d.Se - d.Ss + 1);
+  std::int64_t work = 0;
+  for (int i = 0; i < d.comps_in_scan; ++i)
+    work += std::int64_t(d.cur_comp_info[i]->width_in_blocks) * d.cur_comp_info[i]->height_in_blocks *
+            (coefficients + 6);
+  return work;
+}
+
+namespace {
+
 // Called as the scans come in, before each one's data is decoded: every scan
 // is counted once, with the work it will do (kMaxJpegScanWork).
 void JpegProgress(j_common_ptr cinfo) {
@@ -160,11 +173,7 @@ void JpegProgress(j_common_ptr cinfo) {
   JpegState& s = StateOf(cinfo);
   if (d->input_scan_number <= s.scansCounted) return;
   s.scansCounted = d->input_scan_number;
-  const int coefficients = std::max(0, d->Se - d->Ss + 1);
-  const int weight = d->arith_code ? kJpegArithmeticWeight : 1;
-  for (int i = 0; i < d->comps_in_scan; ++i)
-    s.scanWork += std::int64_t(d->cur_comp_info[i]->width_in_blocks) *
-                  d->cur_comp_info[i]->height_in_blocks * (coefficients + 6) * weight;
+  s.scanWork += JpegScanWork(*d) * (d->arith_code ? kJpegArithmeticWeight : 1);
   char msg[96] = {};
   if (d->input_scan_number > kMaxJpegScans)
     std::snprintf(msg, sizeof msg, "has more than %d scans", kMaxJpegScans);

@@ -1,13 +1,12 @@
 // Loading the slot from the main menu: a save comes back exactly onto its
 // screen; refused and damaged slots leave the menu and the state untouched.
-#include <time.h>
-
 #include <fstream>
 
 #include "core/effects.h"
 #include "core/letters.h"
 #include "core/save_slot.h"
 #include "items/catalogue.h"
+#include "platform/cpu_time.h"
 #include "talk/quest_cells.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/game_fixture.h"
@@ -213,14 +212,6 @@ TEST_F(Loading, AnOlderGamesLongNameLoadsShowsOnTheSheetAndSavesBackWhole) {
   }
 }
 
-// The CPU this thread has used, in seconds: what a handler costs, whatever
-// else the machine is doing.
-double ThreadCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // AddressSanitizer makes the game's own code about three times slower and the
 // text library not at all; there the bound is three times as wide, still a
 // thousandth of what the names took when they were laid out letter by letter.
@@ -282,10 +273,10 @@ TEST_F(Loading, ANameOfAnyLettersAtTheBoundOpensTheSheetAndIsSaidAtOnce) {
     ASSERT_EQ(S().PlayerName, c.name);
     App().PresentChanges();
 
-    double start = ThreadCpuSeconds();
+    double start = plat::ThreadCpuSeconds();
     PressAndRelease(F().CharBtn);
     App().PresentChanges();
-    const double sheet = ThreadCpuSeconds() - start;
+    const double sheet = plat::ThreadCpuSeconds() - start;
     EXPECT_LT(sheet, kMostCpuSeconds);
     if (c.shown == Shown::Whole) ExpectNameShownWhole(c.name);
     if (c.shown == Shown::Cut) ExpectNameShownCut(c.name);
@@ -295,11 +286,11 @@ TEST_F(Loading, ANameOfAnyLettersAtTheBoundOpensTheSheetAndIsSaidAtOnce) {
     }
     PressAndRelease(F().CharOk);
 
-    start = ThreadCpuSeconds();
+    start = plat::ThreadCpuSeconds();
     F().ShowTalkNodeNumber(1);  // Whisky Bob's greeting, answered with the name
     F().TalkFRM.Visible = true;
     App().PresentChanges();
-    const double talk = ThreadCpuSeconds() - start;
+    const double talk = plat::ThreadCpuSeconds() - start;
     EXPECT_LT(talk, kMostCpuSeconds);
     EXPECT_EQ(F().Phrase[0].Caption,
               "* Меня зовут " + effects::SpokenName(S()) + ". Я - Рейнджер Новой Калифорнии.");

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,19 +15,13 @@
 #include "tests/support/alloc_faults.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/lines_of.h"
 #include "tests/support/show_faults.h"
 
 namespace korvessa::testing {
 namespace {
 
 using namespace plat;
-
-std::vector<std::string> LinesOf(const std::string& s) {
-  std::vector<std::string> lines;
-  std::istringstream in(s);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 long Count(const std::vector<std::string>& lines, const std::string& part) {
   return std::count_if(lines.begin(), lines.end(),

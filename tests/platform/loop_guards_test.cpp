@@ -13,8 +13,10 @@
 #include "platform/app.h"
 #include "platform/memory_reserve.h"
 #include "tests/support/alloc_faults.h"
+#include "tests/support/lines_of.h"
 
 using namespace plat;
+using korvessa::testing::LinesOf;
 using korvessa::testing::AllocationLimit;
 using korvessa::testing::AllocationsMade;
 
@@ -233,16 +235,6 @@ TEST(LoopGuards, AProgramThatFailsEndsWithOneLineAndAFailingStatus) {
   EXPECT_EQ(ticks, 3);
   EXPECT_EQ(err, "korvessa: the main window could not be built: std::bad_alloc\n");
   EXPECT_LT(input.played, input.script.size());
-}
-
-std::vector<std::string> LinesOf(const std::string& s) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0, end; at < s.size(); at = end + 1) {
-    end = s.find('\n', at);
-    if (end == std::string::npos) end = s.size();
-    lines.push_back(s.substr(at, end - at));
-  }
-  return lines;
 }
 
 constexpr std::size_t kReserve = 1024 * 1024, kRoom = 64 * 1024;

@@ -7,23 +7,23 @@
 // returns within 5 ms. Ten seconds of sound are heard at once
 // (MusicFixture::Listen).
 #include <gtest/gtest.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/cpu_time.h"
 #include "platform/mixer.h"
 #include "platform/sound_decode.h"
 #include "platform/window.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/flac_files.h"
 #include "tests/support/music_fixture.h"
 
@@ -32,16 +32,6 @@ using namespace korvessa::testing;
 namespace fs = std::filesystem;
 
 namespace {
-
-double CpuSeconds(clockid_t clock) {
-  timespec ts{};
-  clock_gettime(clock, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
-
-void WriteFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 struct CostlyTrack {
   const char* name;
@@ -55,15 +45,15 @@ std::vector<CostlyTrack> CostlyTracks() {
       // Every play gives a frame, and the seek back to the top decodes a
       // whole block again.
       {"a 1 MB FLAC of one 65,535-frame block at 192 kHz in 8 channels whose header declares one frame",
-       [](const fs::path& p) { WriteFile(p, Flac({192000, 8, 65535, 1, 1})); }, "more work to decode"},
+       [](const fs::path& p) { WriteBytes(p, Flac({192000, 8, 65535, 1, 1})); }, "more work to decode"},
       {"a FLAC of 4,096-frame blocks at 192 kHz in 8 channels whose header declares one frame",
-       [](const fs::path& p) { WriteFile(p, Flac({192000, 8, 4096, 16, 1})); }, "more work to decode"},
+       [](const fs::path& p) { WriteBytes(p, Flac({192000, 8, 4096, 16, 1})); }, "more work to decode"},
       // What the decoder's bounds let through: two seconds of the costliest
       // honest FLAC, round and round.
       {"an honest FLAC of 192 kHz in 8 channels, looped",
-       [](const fs::path& p) { WriteFile(p, Flac({192000, 8, 4096, 2 * 192000 / 4096})); }, ""},
+       [](const fs::path& p) { WriteBytes(p, Flac({192000, 8, 4096, 2 * 192000 / 4096})); }, ""},
       {"a FLAC whose stream info is followed by 16 Mi empty blocks",
-       [](const fs::path& p) { WriteFile(p, FlacHeader({44100, 2, 4096, 0, 4096, 16u << 20}) + FlacFrame({44100, 2, 4096}, 0)); },
+       [](const fs::path& p) { WriteBytes(p, FlacHeader({44100, 2, 4096, 0, 4096, 16u << 20}) + FlacFrame({44100, 2, 4096}, 0)); },
        "cannot play"},
       {"a FLAC of 8,000 bytes whose code runs on into a hole to 4 GiB + 8",
        [](const fs::path& p) {
@@ -71,7 +61,7 @@ std::vector<CostlyTrack> CostlyTracks() {
          std::string bytes = FlacHeader(f);
          for (std::uint32_t i = 0; bytes.size() < 8000; ++i) bytes += FlacSilentFrame(f, i);
          bytes.resize(8000);
-         WriteFile(p, bytes);
+         WriteBytes(p, bytes);
          fs::resize_file(p, kMaxStreamFileBytes);
        },
        "is cut short"},
@@ -86,9 +76,9 @@ TEST_F(MusicCost, OpeningATrackCostsAtMostATenthOfASecond) {
     const fs::path file = Track("07desert.wav");
     t.write(file);
     std::string why;
-    const double before = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double before = ThreadCpuSeconds();
     auto sound = SoundStream::Open(file.string(), mixer_->Format(), 0, why);
-    const double cost = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - before;
+    const double cost = ThreadCpuSeconds() - before;
     // Sanitizers slow our own code, not the libraries' that do the work.
     EXPECT_LT(cost, 0.1) << why;
     sound.reset();
@@ -103,11 +93,11 @@ TEST_F(MusicCost, TenSecondsOfATrackCostAtMostFivePercentOfACore) {
     SCOPED_TRACE(t.name);
     t.write(Track("07desert.wav"));
     testing::internal::CaptureStderr();
-    const double before = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double before = ProcessCpuSeconds();
     music.SetSoundFile("\\sound\\music\\07desert.wav");
     music.PlaySound();
     Listen(10.0);
-    const double cost = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - before;
+    const double cost = ProcessCpuSeconds() - before;
     music.StopSound();
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_LT(cost, 0.5);
